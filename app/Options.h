@@ -1,0 +1,30 @@
+#pragma once
+// The command line of quorvalen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::int64_t frames = -1;  ///< stop after this many frames; -1 runs until quit
+  std::string scene;         ///< first scene to go to after start-up, by name or build index
+  std::optional<std::uint32_t> seed;
+  std::string dataDir;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  ///< one line for stderr when the command line is wrong
+  bool ok() const { return error.empty(); }
+};
+
+/// Reads the arguments after the program name.
+ParseResult parseOptions(const std::vector<std::string>& args);
+/// The text of --help.
+std::string usage();
+
+}  // namespace app

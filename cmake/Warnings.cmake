@@ -1,0 +1,10 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(qv_flags INTERFACE)
+target_compile_options(qv_flags INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(QV_WERROR)
+  target_compile_options(qv_flags INTERFACE -Werror)
+endif()
+if(QV_SANITIZE)
+  target_compile_options(qv_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(qv_flags INTERFACE -fsanitize=address,undefined)
+endif()

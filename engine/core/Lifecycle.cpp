@@ -1,0 +1,204 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+BuildScope::BuildScope() { Engine::current().lifecycle().beginBuild(); }
+BuildScope::~BuildScope() { Engine::current().lifecycle().endBuild(); }
+
+void Lifecycle::endBuild() {
+  if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+  // Everything built is in place: awake in creation order.
+  for (std::size_t i = 0; i < awakeQueue_.size(); ++i) {
+    auto* c = static_cast<Component*>(Entity::find(awakeQueue_[i]));
+    if (!c) continue;
+    c->queued_ = false;
+    refresh(*c);
+  }
+  awakeQueue_.clear();
+}
+
+void Lifecycle::attached(Component& c) {
+  behaviours_.push_back(c.id());
+  startQueue_.push_back(c.id());
+  refresh(c);
+}
+
+void Lifecycle::refresh(Component& c) {
+  if (c.destroyed_) return;
+  Object& o = *c.object_;
+  if (!c.awoken_) {
+    if (!o.activeInHierarchy_) return;
+    if (building()) {
+      if (!c.queued_) {
+        c.queued_ = true;
+        awakeQueue_.push_back(c.id());
+      }
+      return;
+    }
+    c.awoken_ = true;
+    c.awake();
+    if (c.destroyed_) return;
+  }
+  const bool want = c.enabled_ && o.activeInHierarchy_;
+  if (want == c.effective_) return;
+  c.effective_ = want;
+  if (want)
+    c.onEnable();
+  else
+    c.onDisable();
+}
+
+void Lifecycle::markForDeletion(Object& o) {
+  if (o.destroyPending_) return;
+  o.destroyPending_ = true;
+  pendingObjects_.push_back(o.id());
+}
+
+void Lifecycle::markForDeletion(Component& c) {
+  if (c.destroyPending_) return;
+  c.destroyPending_ = true;
+  pendingComponents_.push_back(c.id());
+}
+
+namespace {
+void retireComponent(Component& c);
+}
+
+// Kept outside the anonymous namespace: it needs the component's private hooks.
+struct ComponentRetirer {
+  static void disable(Component& c) {
+    c.stopAllRoutines();
+    if (c.effective_) {
+      c.effective_ = false;
+      c.onDisable();
+    }
+  }
+  static void tellDeleted(Component& c) {
+    if (c.destroyed_) return;
+    c.stopAllRoutines();
+    c.destroyed_ = true;
+    if (c.awoken_) c.onDestroy();
+  }
+};
+
+namespace {
+void retireComponent(Component& c) {
+  ComponentRetirer::disable(c);
+  ComponentRetirer::tellDeleted(c);
+}
+
+void markRetiring(Object& o) {
+  o.destroy();  // counts as pending from now on
+  for (std::size_t i = 0; i < o.childCount(); ++i) markRetiring(*o.child(i));
+}
+
+void tellSubtreeDeleted(Object& o) {
+  std::vector<Component*> comps;
+  for (const auto& c : o.components()) comps.push_back(c.get());
+  for (Component* c : comps) ComponentRetirer::tellDeleted(*c);
+  std::vector<Object*> kids;
+  for (std::size_t i = 0; i < o.childCount(); ++i) kids.push_back(o.child(i));
+  for (Object* k : kids) tellSubtreeDeleted(*k);
+}
+}  // namespace
+
+void Lifecycle::retire(Object& o) {
+  Ref<Object> keep(o);
+  markRetiring(o);
+  o.retiring_ = true;
+  o.refreshActive();  // onDisable below, routines stopped
+  if (!keep) return;
+  tellSubtreeDeleted(o);
+}
+
+void Lifecycle::detachAndFree(Object& o) {
+  auto take = [&o](std::vector<std::unique_ptr<Object>>& list) {
+    auto it = std::find_if(list.begin(), list.end(), [&o](const auto& p) { return p.get() == &o; });
+    if (it == list.end()) return std::unique_ptr<Object>{};
+    std::unique_ptr<Object> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+  };
+  std::unique_ptr<Object> owned = o.parent_ ? take(o.parent_->children_) : (o.scene_ ? take(o.scene_->roots_) : nullptr);
+  owned.reset();
+}
+
+void Lifecycle::teardownNow(Object& o) {
+  Ref<Object> keep(o);
+  retire(o);
+  if (Object* still = keep.get()) detachAndFree(*still);
+}
+
+void Lifecycle::flushDeletions() {
+  for (int round = 0; round < 64; ++round) {
+    if (pendingObjects_.empty() && pendingComponents_.empty()) return;
+    std::vector<Id> comps;
+    comps.swap(pendingComponents_);
+    for (Id id : comps) {
+      auto* c = static_cast<Component*>(Entity::find(id));
+      if (!c) continue;
+      retireComponent(*c);
+      Object& o = *c->object_;
+      auto it = std::find_if(o.components_.begin(), o.components_.end(), [c](const auto& p) { return p.get() == c; });
+      if (it != o.components_.end()) o.components_.erase(it);
+    }
+    std::vector<Id> objs;
+    objs.swap(pendingObjects_);
+    for (Id id : objs)
+      if (auto* o = static_cast<Object*>(Entity::find(id))) teardownNow(*o);
+  }
+  log::error("Deletions kept asking for more deletions; {} objects wait for the next frame", pendingObjects_.size());
+}
+
+void Lifecycle::runStartAndUpdate() {
+  std::vector<Id> pending;
+  pending.swap(startQueue_);
+  for (Id id : pending) {
+    auto* c = static_cast<Component*>(Entity::find(id));
+    if (!c || c->started_ || c->destroyed_) continue;
+    if (!c->effective_) {
+      startQueue_.push_back(id);  // starts when first enabled
+      continue;
+    }
+    c->started_ = true;
+    c->start();
+  }
+  const std::size_t n = behaviours_.size();
+  std::size_t dead = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    auto* c = static_cast<Component*>(Entity::find(behaviours_[i]));
+    if (!c) {
+      ++dead;
+      continue;
+    }
+    if (c->effective_ && c->started_ && !c->destroyed_) c->update();
+  }
+  if (dead > 64 && dead * 4 > n)
+    std::erase_if(behaviours_, [](Id id) { return Entity::find(id) == nullptr; });
+}
+
+template <class F> void Lifecycle::forEachLive(F&& f) {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto* c = static_cast<Component*>(Entity::find(behaviours_[i]));
+    if (c && c->effective_ && c->started_ && !c->destroyed_) f(*c);
+  }
+}
+
+void Lifecycle::runLateUpdate() {
+  forEachLive([](Component& c) { c.lateUpdate(); });
+}
+
+void Lifecycle::runFixedUpdate() {
+  forEachLive([](Component& c) { c.fixedUpdate(); });
+}
+
+}  // namespace eng

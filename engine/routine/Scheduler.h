@@ -1,0 +1,74 @@
+#pragma once
+// The scheduler keeps every running routine and resumes those whose wait is over, once per
+// frame, in the order they were started. Routines started during a pass are first checked
+// on the next pass. Frames of stopped routines are freed outside any routine.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Waits.h"
+
+namespace eng {
+
+class Time;
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Time& time) : time_(time) {}
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  /// Starts a routine owned by `owner` (may be none) and runs it up to its first wait.
+  RoutineHandle start(Routine routine, Id owner, std::string ownerName = {});
+  /// Stops a routine (and the nested routine it awaits). Unknown handles are ignored.
+  void stop(RoutineHandle handle);
+  /// True while the routine has neither ended nor been stopped.
+  bool running(RoutineHandle handle) const;
+  /// Resumes every routine whose wait is over.
+  void resumeAll();
+  /// Routines that are still running.
+  std::size_t count() const;
+  /// Stops everything (engine shutdown).
+  void stopAll();
+
+  // Used by the coroutine machinery.
+  void setWait(std::uint32_t slot, Wait wait);
+  void finished(std::uint32_t slot);
+  std::coroutine_handle<> startNested(Routine::Handle child, std::uint32_t parentSlot);
+  std::coroutine_handle<> continuationOf(std::uint32_t slot);
+  void failed(std::uint32_t slot, const char* what);
+
+ private:
+  struct Entry {
+    Routine::Handle handle;
+    std::uint32_t gen = 1;
+    bool live = false;
+    bool done = false;  // ended or stopped; the frame may still await freeing
+    Id owner;
+    std::string ownerName;
+    Wait wait;
+    double until = 0;
+    std::int64_t suspendedFrame = 0;
+    std::uint32_t parent = UINT32_MAX;  // the routine awaiting this one as nested
+    std::uint32_t child = UINT32_MAX;   // the nested routine this one awaits
+  };
+  std::uint32_t allocate(Routine::Handle h, Id owner, std::string ownerName);
+  bool ready(const Entry& e) const;
+  void resume(std::uint32_t slot);
+  void markStopped(std::uint32_t slot);
+  void collect();
+
+  const Time& time_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> order_;
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> snapshot_;
+  std::vector<std::uint32_t> doneSlots_;  // ended or stopped, frames not yet freed
+  int depth_ = 0;         // how many resumes are on the stack
+  bool inPass_ = false;   // resumeAll is walking its snapshot
+};
+
+}  // namespace eng

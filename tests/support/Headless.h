@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,20 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace test {
+
+/// Lines written by test components; it outlives the engine, so hooks run at shutdown can still write.
+struct Journal {
+  std::vector<std::string> lines;
+  void add(const std::string& s) { lines.push_back(s); }
+  /// The lines that start with `prefix`, in order.
+  std::vector<std::string> with(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+};
+
 
 class Headless : public ::testing::Test {
  protected:
@@ -34,6 +50,7 @@ class Headless : public ::testing::Test {
   }
   eng::BuildList& buildList() { return engine->scenes().buildList(); }
 
+  Journal journal;  // declared before the engine so it is deleted after it
   eng::HeadlessPlatform* platform = nullptr;
   std::unique_ptr<eng::Engine> engine;
 };

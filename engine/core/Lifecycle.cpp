@@ -101,12 +101,8 @@ void markRetiring(Object& o) {
 }
 
 void tellSubtreeDeleted(Object& o) {
-  std::vector<Component*> comps;
-  for (const auto& c : o.components()) comps.push_back(c.get());
-  for (Component* c : comps) ComponentRetirer::tellDeleted(*c);
-  std::vector<Object*> kids;
-  for (std::size_t i = 0; i < o.childCount(); ++i) kids.push_back(o.child(i));
-  for (Object* k : kids) tellSubtreeDeleted(*k);
+  for (std::size_t i = 0; i < o.components().size(); ++i) ComponentRetirer::tellDeleted(*o.components()[i]);
+  for (std::size_t i = 0; i < o.childCount(); ++i) tellSubtreeDeleted(*o.child(i));
 }
 }  // namespace
 
@@ -117,24 +113,6 @@ void Lifecycle::retire(Object& o) {
   o.refreshActive();  // onDisable below, routines stopped
   if (!keep) return;
   tellSubtreeDeleted(o);
-}
-
-void Lifecycle::detachAndFree(Object& o) {
-  auto take = [&o](std::vector<std::unique_ptr<Object>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [&o](const auto& p) { return p.get() == &o; });
-    if (it == list.end()) return std::unique_ptr<Object>{};
-    std::unique_ptr<Object> owned = std::move(*it);
-    list.erase(it);
-    return owned;
-  };
-  std::unique_ptr<Object> owned = o.parent_ ? take(o.parent_->children_) : (o.scene_ ? take(o.scene_->roots_) : nullptr);
-  owned.reset();
-}
-
-void Lifecycle::teardownNow(Object& o) {
-  Ref<Object> keep(o);
-  retire(o);
-  if (Object* still = keep.get()) detachAndFree(*still);
 }
 
 void Lifecycle::flushDeletions() {
@@ -152,8 +130,32 @@ void Lifecycle::flushDeletions() {
     }
     std::vector<Id> objs;
     objs.swap(pendingObjects_);
-    for (Id id : objs)
-      if (auto* o = static_cast<Object*>(Entity::find(id))) teardownNow(*o);
+    // Retire everything first, then free each affected list in one pass (many siblings
+    // deleted together must not cost a search and a shift each).
+    std::vector<Id> parents, scenes;
+    for (Id id : objs) {
+      auto* o = static_cast<Object*>(Entity::find(id));
+      if (!o || o->retiring_) continue;
+      Ref<Object> keep(*o);
+      retire(*o);
+      if (!keep) continue;
+      if (o->parent_) {
+        if (!o->parent_->retiring_) parents.push_back(o->parent_->id());
+      } else if (o->scene_) {
+        scenes.push_back(o->scene_->id());
+      }
+    }
+    auto unique = [](std::vector<Id>& v) {
+      std::sort(v.begin(), v.end());
+      v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    unique(parents);
+    unique(scenes);
+    auto retiring = [](const std::unique_ptr<Object>& p) { return p->retiring_; };
+    for (Id p : parents)
+      if (auto* parent = static_cast<Object*>(Entity::find(p))) std::erase_if(parent->children_, retiring);
+    for (Id s : scenes)
+      if (auto* scene = static_cast<Scene*>(Entity::find(s))) std::erase_if(scene->roots_, retiring);
   }
   log::error("Deletions kept asking for more deletions; {} objects wait for the next frame", pendingObjects_.size());
 }

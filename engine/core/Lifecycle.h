@@ -25,8 +25,6 @@ class Lifecycle {
   void markForDeletion(Component& c);
   /// Runs the deletions asked for so far (and those they ask for in turn).
   void flushDeletions();
-  /// Disables, tells deleted and frees an object and its children at once.
-  void teardownNow(Object& o);
   /// Disables and tells deleted, without freeing: the first half of a scene unload.
   void retire(Object& o);
 
@@ -37,7 +35,6 @@ class Lifecycle {
 
  private:
   template <class F> void forEachLive(F&& f);
-  void detachAndFree(Object& o);
 
   int buildDepth_ = 0;
   std::vector<Id> awakeQueue_;

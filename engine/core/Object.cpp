@@ -49,20 +49,16 @@ void Object::refreshActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Lifecycle& life = Engine::current().lifecycle();
-  std::vector<Component*> comps;
-  comps.reserve(components_.size());
-  for (const auto& c : components_) comps.push_back(c.get());
-  Ref<Object> self(*this);
-  for (Component* c : comps) {
+  // Index loops: hooks may add components or children, and deletion is deferred, so nothing
+  // is removed under our feet.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
     if (!now) c->stopAllRoutines();  // as engines do: an inactive object runs no routines
     life.refresh(*c);
-    if (!self) return;
   }
-  std::vector<Object*> kids;
-  kids.reserve(children_.size());
-  for (const auto& ch : children_) kids.push_back(ch.get());
-  for (Object* k : kids) {
-    if (k->retiring_ == false && retiring_) k->retiring_ = true;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Object* k = children_[i].get();
+    if (retiring_) k->retiring_ = true;
     k->refreshActive();
   }
 }

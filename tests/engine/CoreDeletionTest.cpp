@@ -57,7 +57,7 @@ TEST_F(CoreDeletion, ObjectsDeleteThemselvesFromTheirOwnCallbacks) {
   eng::Event<> ping;
   std::vector<eng::Ref<eng::Object>> refs;
   for (int mode = 0; mode < 3; ++mode) {
-    auto& o = eng::Object::create("D" + std::to_string(mode));
+    auto& o = eng::Object::create(fmt::format("D{}", mode));
     auto& d = o.add<SelfDeleter>();
     d.mode = mode;
     d.event = &ping;

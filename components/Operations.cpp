@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "components/Draws.h"
 
@@ -9,14 +10,18 @@ namespace Mossbright {
 
 namespace {
 
-// A draw from `lo` to `hi` with both limits reachable.
-int drawInclusive(int lo, int hi) { return IntDraw(lo, hi == INT_MAX ? hi : hi + 1); }
+// A draw from `lo` to `hi` with both limits reachable, in either order.
+int drawInclusive(int lo, int hi) {
+  if (hi < lo) std::swap(lo, hi);
+  return IntDraw(lo, hi == INT_MAX ? hi : hi + 1);
+}
 
 }  // namespace
 
 Operation Operations::Addition(int minResult, int maxResult) {
   const int z = drawInclusive(minResult, maxResult);
-  const int x = IntDraw(minResult, z);
+  // x never exceeds z, even with the limits given the wrong way round.
+  const int x = std::min(IntDraw(minResult, z), z);
   return {x, z - x, z};
 }
 

@@ -13,7 +13,8 @@ class Operations {
   static constexpr std::array<int, 3> divDen = {2, 3, 6};
 
   /// z from minResult to maxResult (both reachable), x from minResult up to z (x = z only when
-  /// z = minResult), y = z − x.
+  /// z = minResult), y = z − x. Limits given the wrong way round are read the other way round,
+  /// and y is never negative.
   static Operation Addition(int minResult, int maxResult);
   /// z as above, x from minSumand up to the smaller of z and maxSumand, y = z − x. When z is
   /// below minSumand no summand fits: x is then kept at most z, so y is never negative.

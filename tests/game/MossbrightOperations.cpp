@@ -43,14 +43,20 @@ TEST_F(MossbrightOperations, AdditionWithSummandLimits) {
   }
 }
 
-TEST_F(MossbrightOperations, AdditionWhoseResultIsBelowTheSmallestSummandNeverGoesNegative) {
-  // Every result 1 to 3 is below the smallest summand 5: no summand fits, so x stays at most z.
+TEST_F(MossbrightOperations, AdditionWithReversedLimitsNeverGoesNegative) {
+  // Addition(1, 3, 5, 8): every result is below the smallest summand, so no summand fits and x
+  // stays at most z. Addition(5, 3): the result limits the wrong way round.
+  std::set<int> reversedResults;
   for (int i = 0; i < 2000; ++i) {
-    const Operation op = Operations::Addition(1, 3, 5, 8);
-    ASSERT_EQ(op.x + op.y, op.z) << op.ToString();
-    ASSERT_GE(op.y, 0) << op.ToString();
-    ASSERT_LE(op.x, op.z) << op.ToString();
+    for (const Operation op : {Operations::Addition(1, 3, 5, 8), Operations::Addition(5, 3)}) {
+      ASSERT_EQ(op.x + op.y, op.z) << op.ToString();
+      ASSERT_GE(op.y, 0) << op.ToString();
+      ASSERT_LE(op.x, op.z) << op.ToString();
+    }
+    const Operation reversed = Operations::Addition(5, 3);
+    reversedResults.insert(reversed.z);
   }
+  EXPECT_EQ(reversedResults, (std::set<int>{3, 4, 5}));
 }
 
 TEST_F(MossbrightOperations, SubstractionAndMultiplicationStayBetweenTheirBounds) {

@@ -78,11 +78,11 @@ TEST_F(MossbrightShuffles, ShuffleArrayGivesEveryOrderTheSameChance) {
 TEST_F(MossbrightShuffles, ShuffleArray2KeepsPairsTogether) {
   std::vector<int> keys = Utils::IndexedArray(10);
   std::vector<std::string> names;
-  for (int k : keys) names.push_back("n" + std::to_string(k));
+  for (int k : keys) names.push_back(fmt::format("n{}", k));
   names.push_back("spare");  // the second array may be longer
   Utils::ShuffleArray2(keys, names);
   EXPECT_NE(keys, Utils::IndexedArray(10));
-  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(names[i], "n" + std::to_string(keys[i]));
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(names[i], fmt::format("n{}", keys[i]));
   EXPECT_EQ(names.back(), "spare");
 }
 

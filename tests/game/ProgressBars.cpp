@@ -125,6 +125,17 @@ TEST_F(ProgressBars, TheOverlayBarAnimatesToEmptyOnItsFirstFrame) {
   EXPECT_FALSE(eng::log::contains("ProgressBar SetAmount"));  // only the world bar logs
 }
 
+TEST_F(ProgressBars, ABarDeletedMidAnimationStopsCleanly) {
+  eng::Ref<ProgressBar> handle = bar;
+  bar->SetAmount(1);
+  seconds(0.1);
+  EXPECT_EQ(engine->routines().count(), 1u);
+  bar->object().destroy();  // the mask, a child, goes with it
+  frames(40);               // the animation would still be running
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
 TEST_F(ProgressBars, ABarWithoutMaskSaysSo) {
   bar->contentMask.reset();
   bar->SetAmountInstant(0.5f);

@@ -1,0 +1,136 @@
+#include "tests/game/GameCoreFixture.h"
+
+namespace {
+
+using LevelLifecycle = test::GameCore;
+
+/// Counts the raises of one static level event for the life of the counter.
+struct EventCount {
+  Level::LevelEvent& event;
+  int n = 0;
+  std::vector<int> scores;  // the level's score as each listener saw it
+  explicit EventCount(Level::LevelEvent& e) : event(e) {
+    event.subscribe(this, [this](Level* l) {
+      ++n;
+      scores.push_back(l ? l->score : 0);
+    });
+  }
+  ~EventCount() { event.unsubscribe(static_cast<const void*>(this)); }
+};
+
+TEST_F(LevelLifecycle, FirstPlayShowsTheTransitionScreenUntilPlayIsPressed) {
+  startGame();
+  EventCount transitions(Level::OnTransition), startsRaised(Level::OnStart);
+  test::TestLevel* lv = playGame(0);
+  ASSERT_NE(lv, nullptr);
+  EXPECT_TRUE(Level::gameMode);
+  EXPECT_EQ(GameTransition::characters, Characters::Nilo);
+  EXPECT_EQ(transitions.n, 1);
+  EXPECT_TRUE(lv->transitionMode);
+  EXPECT_TRUE(root().baseTransition->activeSelf());
+  EXPECT_TRUE(root().transitionIcon->activeSelf());
+  EXPECT_TRUE(lv->sawContainer);
+  eng::Object& content = *root().transitionBackground->child(0);
+  EXPECT_EQ(content.childCount(), 1u);
+  EXPECT_EQ(count("narration:Transition0"), 1);
+  // The narration is missing from the set: the play button still grows, after the fallback.
+  EXPECT_FLOAT_EQ(lv->transitionSeconds, Main::kFallbackTransitionSeconds);
+  EXPECT_TRUE(eng::log::contains("Transition narration \"Transition0\" of game 0 is not in the \"en\" set"));
+
+  frames(30);  // the screen has grown in and waits for the child
+  EXPECT_EQ(root().transitionBackground->transform().localScale(), eng::Vec3::one());
+  EXPECT_EQ(lv->starts, 0);
+  EXPECT_EQ(lv->updates, 0);
+  EXPECT_EQ(count("state:GrowButtAnim"), 0);
+  frames(100);  // past 2 s of narration
+  EXPECT_EQ(count("state:GrowButtAnim"), 1);
+
+  pressPlay();
+  frames(2);
+  EXPECT_FALSE(lv->transitionMode);
+  EXPECT_EQ(lv->starts, 1);
+  EXPECT_EQ(startsRaised.n, 1);
+  EXPECT_FALSE(root().transitionIcon->activeSelf());
+  EXPECT_EQ(content.childCount(), 0u) << "the game's transition picture is deleted when play starts";
+  EXPECT_GT(lv->updates, 0);
+  EXPECT_EQ(count("background:Music0"), 1);
+  EXPECT_EQ(count("narration:Instruction0"), 1);
+  EXPECT_EQ(count("particles:0"), 1);
+}
+
+TEST_F(LevelLifecycle, TransitionSecondsIsTheLengthOfThePlayingNarration) {
+  narrationLengths["Transition2"] = 3.5f;
+  startGame();
+  test::TestLevel* lv = playGame(2);
+  EXPECT_FLOAT_EQ(lv->transitionSeconds, 3.5f);
+  frames(150);  // 2.5 s: not yet
+  EXPECT_EQ(count("state:GrowButtAnim"), 0);
+  frames(70);
+  EXPECT_EQ(count("state:GrowButtAnim"), 1);
+}
+
+TEST_F(LevelLifecycle, ReplayOfAWonSceneSkipsTheTransitionOutsideStoryModeOnly) {
+  win(1);
+  startGame();
+  for (bool story : {false, true}) {
+    SCOPED_TRACE(story ? "story mode" : "free play");
+    root().historyMode = story;
+    EventCount transitions(Level::OnTransition);
+    test::TestLevel* lv = playGame(1);
+    ASSERT_NE(lv, nullptr);
+    EXPECT_EQ(transitions.n, story ? 1 : 0);
+    EXPECT_EQ(lv->transitionMode, story);
+    EXPECT_EQ(lv->starts, story ? 0 : 1);
+    EXPECT_EQ(root().baseTransition->activeSelf(), story);
+  }
+}
+
+TEST_F(LevelLifecycle, IterationsFivePlaysSixStagesAndEndsOnTheSixthNext) {
+  win(0);
+  startGame();
+  test::TestLevel* lv = playGame(0);
+  EventCount nextRaised(Level::OnNext);
+  for (int call = 1; call <= 5; ++call) {
+    lv->Next();
+    EXPECT_EQ(lv->currentLevel, call);
+    EXPECT_FALSE(lv->gameFinished);
+  }
+  lv->Next();
+  EXPECT_TRUE(lv->gameFinished);
+  EXPECT_TRUE(lv->victory);
+  EXPECT_EQ(lv->currentLevel, 5);
+  EXPECT_EQ(lv->nexts, 5);
+  EXPECT_EQ(nextRaised.n, 6);
+}
+
+TEST_F(LevelLifecycle, AddScoreClampsTheScoreAndCongratulatesEveryGap) {
+  win(0);
+  startGame();
+  test::TestLevel* lv = playGame(0);
+  struct Case {
+    const char* name;
+    int startScore, startGap;
+    std::vector<int> adds;
+    std::vector<int> seen;  // score seen by OnScore listeners, per call
+    int score, gap, congrats;
+  };
+  const Case cases[] = {
+      {"negative below zero", 5, 0, {-10}, {-5}, 0, -10, 0},
+      {"four tens", 0, 0, {10, 10, 10, 10}, {10, 20, 30, 40}, 40, 0, 1},
+      {"one fifty drops the surplus", 0, 0, {50}, {50}, 50, 0, 1},
+      {"a loss delays the next", 0, 30, {-10, 10, 10}, {-10, 10, 20}, 20, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lv->score = c.startScore;
+    lv->currentGap = c.startGap;
+    EventCount scored(Level::OnScore), congrats(Level::OnCongrats);
+    for (int v : c.adds) lv->AddScore(v);
+    EXPECT_EQ(scored.scores, c.seen);
+    EXPECT_EQ(lv->score, c.score);
+    EXPECT_EQ(lv->currentGap, c.gap);
+    EXPECT_EQ(congrats.n, c.congrats);
+  }
+}
+
+}  // namespace

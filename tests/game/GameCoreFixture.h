@@ -106,6 +106,11 @@ class GameCore : public Headless {
   Main& root() const { return *Main::Instance(); }
   /// Presses the transition screen's play button.
   void pressPlay() { root().transitionButton->get<TransitionPlayButton>()->OnClick(); }
+  /// Presses play and runs frames until the level plays (the screen grows in first).
+  bool pressPlayAndWait(const Level& lv) {
+    pressPlay();
+    return framesUntil([&lv] { return !lv.transitionMode; }, 60);
+  }
   /// Sets both jigsaw flags or the first one of a scene.
   void win(int gameID, bool twice = false) {
     profile.puzzleLock[static_cast<std::size_t>(2 * gameID)] = true;

@@ -45,8 +45,8 @@ TEST_F(LevelLifecycle, FirstPlayShowsTheTransitionScreenUntilPlayIsPressed) {
   frames(100);  // past 2 s of narration
   EXPECT_EQ(count("state:GrowButtAnim"), 1);
 
-  pressPlay();
-  frames(2);
+  ASSERT_TRUE(pressPlayAndWait(*lv));
+  frames(1);
   EXPECT_FALSE(lv->transitionMode);
   EXPECT_EQ(lv->starts, 1);
   EXPECT_EQ(startsRaised.n, 1);
@@ -130,6 +130,143 @@ TEST_F(LevelLifecycle, AddScoreClampsTheScoreAndCongratulatesEveryGap) {
     EXPECT_EQ(lv->score, c.score);
     EXPECT_EQ(lv->currentGap, c.gap);
     EXPECT_EQ(congrats.n, c.congrats);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelLifecycle, LostGameStillShowsTheEndAndOpensAndSavesAJigsawFlag) {
+  startGame();
+  test::TestLevel* lv = playGame(3);
+  ASSERT_TRUE(pressPlayAndWait(*lv));
+  const int savesBefore = saves;
+  lv->End(false);
+  EXPECT_TRUE(lv->endPopUp->activeSelf());
+  EXPECT_EQ(count("endColor:3"), 1);
+  EXPECT_EQ(count("stars:300"), 1);
+  EXPECT_EQ(count("effect:WinGame"), 1);
+  EXPECT_EQ(lv->ends, 1);
+  EXPECT_TRUE(profile.puzzleLock[6]);
+  EXPECT_EQ(count("puzzleAnim"), 1);
+  EXPECT_FALSE(Level::gameMode);
+  // The flag reaches the file at once: after a lost game no other save comes.
+  EXPECT_EQ(saves, savesBefore + 1);
+  const int updates = lv->updates;
+  frames(3);
+  EXPECT_EQ(lv->updates, updates) << "no play after the end";
+
+  lv->GoSubMenu();  // a lost game records no win
+  EXPECT_TRUE(wins.empty());
+  EXPECT_EQ(saves, savesBefore + 1);
+}
+
+TEST_F(LevelLifecycle, RestartPlaysAgainAtOnceWithoutTransition) {
+  startGame();
+  test::TestLevel* lv = playGame(0);
+  ASSERT_TRUE(pressPlayAndWait(*lv));
+  lv->AddScore(30);
+  lv->Next();
+  lv->End(true);
+  EventCount restarted(Level::OnRestart), transitions(Level::OnTransition), startsRaised(Level::OnStart);
+  callLog.clear();
+  lv->Restart();
+  EXPECT_EQ(lv->score, 0);
+  EXPECT_EQ(lv->currentLevel, 0);
+  EXPECT_EQ(lv->currentGap, 0);
+  EXPECT_FALSE(lv->gameFinished);
+  EXPECT_FALSE(lv->endPopUp->activeSelf());
+  EXPECT_EQ(lv->restarts, 1);
+  EXPECT_EQ(restarted.n, 1);
+  EXPECT_EQ(transitions.n + startsRaised.n, 0);
+  EXPECT_EQ(lv->starts, 1);
+  EXPECT_TRUE(lv->victory);
+  EXPECT_FALSE(Level::gameMode);
+  EXPECT_EQ(callLog, (std::vector<std::string>{"effect:ClickButton", "stop:4", "stop:1", "background:Music0", "sideMenuStart"}));
+  const int updates = lv->updates;
+  frames(2);
+  EXPECT_GT(lv->updates, updates);
+}
+
+TEST_F(LevelLifecycle, GoSubMenuLeadsToTheNextSceneTheSubMenuOrTheMenu) {
+  struct Case {
+    const char* name;
+    int gameID;
+    std::vector<int> won;
+    bool story;
+    std::string scene;
+    int buttonIndex;
+  };
+  const Case cases[] = {
+      {"next scene never won", 2, {}, false, "Bonding", 1},
+      {"next scene won, free play", 2, {3}, false, "SubMenu", -1},
+      {"next scene won, story mode", 2, {3}, true, "Bonding", 1},
+      {"closing scene, whatever the flags", 4, {0, 1, 2, 3}, false, "Menu", -1},
+      {"closing scene in story mode", 9, {}, true, "Menu", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    profile = UserRecord{};
+    for (int g : c.won) win(g);
+    SubMenuCreator::buttonIndex = 0;
+    startGame();
+    root().historyMode = c.story;
+    test::TestLevel* lv = playGame(c.gameID);
+    ASSERT_NE(lv, nullptr);
+    ASSERT_TRUE(pressPlayAndWait(*lv));
+    lv->End(true);
+    EventCount ended(Level::OnEnd);
+    lv->GoSubMenu();
+    EXPECT_EQ(ended.n, 1);
+    EXPECT_FALSE(lv->endPopUp->activeSelf());
+    frames(2);
+    EXPECT_EQ(activeName(), c.scene);
+    EXPECT_EQ(SubMenuCreator::buttonIndex, c.buttonIndex);
+    ASSERT_FALSE(wins.empty());
+    EXPECT_EQ(wins.back(), std::string(kGameSceneNames[static_cast<std::size_t>(c.gameID)]) + ":1");
+    wins.clear();
+  }
+}
+
+TEST_F(LevelLifecycle, BackKeyIsIgnoredDuringTheTransitionAndLeavesDuringPlay) {
+  startGame();
+  test::TestLevel* lv = playGame(0);
+  ASSERT_TRUE(lv->transitionMode);
+  engine->input().tapKey(eng::Key::Escape);
+  frames(3);
+  EXPECT_EQ(activeName(), "Labyrinth");
+  EXPECT_EQ(count("sideMenuEnd"), 0);
+
+  ASSERT_TRUE(pressPlayAndWait(*lv));
+  engine->input().tapKey(eng::Key::Escape);
+  frames(3);
+  EXPECT_EQ(activeName(), "Menu");
+  EXPECT_EQ(count("sideMenuEnd"), 1);
+  EXPECT_FALSE(Level::gameMode);
+}
+
+TEST_F(LevelLifecycle, DeveloperKeysWorkOnlyWithDev) {
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "--dev" : "a child at a keyboard");
+    engine->settings().developer = dev;
+    profile = UserRecord{};
+    startGame();
+    test::TestLevel* lv = playGame(0);
+    engine->input().tapKey(eng::Key::S);
+    frames(2);
+    EXPECT_EQ(lv->transitionMode, !dev);
+    EXPECT_EQ(root().baseTransition->activeSelf(), !dev);
+    EXPECT_EQ(root().transitionBackground->child(0)->childCount(), dev ? 0u : 1u);
+    EXPECT_EQ(lv->starts, dev ? 1 : 0);
+    if (!dev) {
+      ASSERT_TRUE(pressPlayAndWait(*lv));
+    }
+    engine->input().tapKey(eng::Key::W);
+    frames(2);
+    EXPECT_EQ(lv->gameFinished, dev);
+    EXPECT_EQ(lv->starts, 1) << "S skips the transition only once";
+    EXPECT_EQ(profile.puzzleLock[0], dev);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "core/Singleton.h"
 
-SingletonRegistry::SingletonRegistry(eng::Engine& engine) : engine_(engine) {
+SingletonRegistry::SingletonRegistry(eng::Engine& engine) : quitting(engine.quitRequested()), engine_(engine) {
   engine_.quitting.subscribe(this, [this] { quitting = true; });
 }
 

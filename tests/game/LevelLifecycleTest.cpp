@@ -235,7 +235,7 @@ TEST_F(LevelLifecycle, BackKeyIsIgnoredDuringTheTransitionAndLeavesDuringPlay) {
   ASSERT_TRUE(lv->transitionMode);
   engine->input().tapKey(eng::Key::Escape);
   frames(3);
-  EXPECT_EQ(activeName(), "Labyrinth");
+  ASSERT_EQ(activeName(), "Labyrinth");
   EXPECT_EQ(count("sideMenuEnd"), 0);
 
   ASSERT_TRUE(pressPlayAndWait(*lv));

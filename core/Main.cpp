@@ -64,8 +64,12 @@ void Main::OnTransitionLevel(Level* level) {
   } else {
     level->transitionSeconds = kFallbackTransitionSeconds;
     const std::string language = UserInfo ? UserInfo->Language : std::string("?");
-    eng::log::info("Transition narration \"{}\" of game {} is not in the \"{}\" set; the play button grows after {} s",
-                   level->transitionSound.name, level->gameID, language, kFallbackTransitionSeconds);
+    if (level->transitionSound.empty())
+      eng::log::info("Game {} has no transition narration; the play button grows after {} s", level->gameID,
+                     kFallbackTransitionSeconds);
+    else
+      eng::log::info("Transition narration \"{}\" of game {} is not in the \"{}\" set; the play button grows after {} s",
+                     level->transitionSound.name, level->gameID, language, kFallbackTransitionSeconds);
   }
   if (eng::Object* base = baseTransition.get()) base->setActive(true);
   if (eng::Object* icon = transitionIcon.get()) icon->setActive(true);

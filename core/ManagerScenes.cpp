@@ -39,7 +39,8 @@ eng::SceneOperationPtr ManagerScenes::UnloadScene() { return UnloadScene(activeS
 eng::SceneOperationPtr ManagerScenes::UnloadScene(const std::string& scene) { return manager().unload(scene); }
 
 void ManagerScenes::LoadSceneAdditive(const std::string& scene) {
-  additiveScenes.push_back({scene, manager().load(scene, eng::LoadMode::Additive)});
+  eng::SceneOperationPtr load = manager().load(scene, eng::LoadMode::Additive);
+  if (!load->failed) additiveScenes.push_back({scene, std::move(load)});  // a failed load (logged) produces no overlay
 }
 
 void ManagerScenes::LoadSceneAdditiveMerge(const std::string& scene) {

@@ -271,3 +271,40 @@ TEST_F(LevelLifecycle, DeveloperKeysWorkOnlyWithDev) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelLifecycle, AGameOfNoChapterShowsItsTransitionAndGoesBackToTheMenu) {
+  buildList().add("Battleships", [](eng::Scene&) { test::buildTestLevel(-1); });
+  startGame();
+  root().GoodLevelVoice = {"Praise"};
+  const std::vector<bool> flags = profile.puzzleLock;
+  ManagerScenes::LoadScene("Battleships");
+  frames(2);
+  test::TestLevel* lv = level();
+  ASSERT_NE(lv, nullptr);
+  EXPECT_TRUE(lv->transitionMode);
+  ASSERT_TRUE(pressPlayAndWait(*lv));
+  lv->End(true);
+  EXPECT_EQ(count("narration:Praise"), 1);
+  EXPECT_EQ(count("puzzleAnim"), 0);
+  EXPECT_EQ(profile.puzzleLock, flags);
+  lv->GoSubMenu();
+  EXPECT_EQ(wins, std::vector<std::string>{"Battleships:1"});
+  frames(2);
+  EXPECT_EQ(activeName(), "Menu");
+}
+
+TEST_F(LevelLifecycle, AGameWithoutTheRootStillReachesPlay) {
+  buildList().set(0, "Labyrinth", [](eng::Scene&) { test::buildTestLevel(0); });
+  engine->start();
+  frames(20);
+  test::TestLevel* lv = level();
+  ASSERT_NE(lv, nullptr);
+  EXPECT_FALSE(lv->transitionMode) << "no transition screen to wait for";
+  EXPECT_EQ(lv->starts, 1);
+  EXPECT_GT(lv->updates, 0);
+  EXPECT_TRUE(eng::log::contains("Game 0 runs without the game root"));
+}
+
+}  // namespace

@@ -15,8 +15,8 @@ void Main::OnAwakeCallback() {
   UserInfo = seams::profile().DataLoad();
   if (!UserInfo) eng::log::error("The player profile could not be loaded; progress will not be kept");
   seams::rewards().SetMoney(UserInfo ? UserInfo->Money : 0, MaximumMoney);
-  // The sound manager's order is background, effects, narrations: the two are passed crosswise
-  // on purpose, as the root has always done.
+  // Init takes the background, effects and narrations maxima in that order: `narrations` fills
+  // the effects place and `effects` the narrations place, as the root has always been wired.
   seams::sound().Init(SoundSource, backgroundMusic, narrations, effects, globalSound);
   if (UserInfo && UserInfo->Muted) seams::sound().Mute();
   seams::presentation().RatiosInitialize();

@@ -162,7 +162,7 @@ bool Main::UnlockPuzzle(int gameID) {
     return false;
   }
   if (!isChapterGame(gameID)) return false;  // a game of no chapter opens no picture
-  std::vector<bool>& flags = UserInfo->puzzleLock;
+  auto& flags = UserInfo->puzzleLock;
   const std::size_t first = static_cast<std::size_t>(2 * gameID);
   if (flags.size() < first + 2) {
     eng::log::error("The profile holds {} jigsaw flags, too few for game {}; no picture opened", flags.size(), gameID);

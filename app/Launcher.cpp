@@ -36,6 +36,7 @@ int launch(const Options& options) {
   settings.startScene = options.scene;
   settings.dataFolder = options.dataDir;
   settings.seed = options.seed.value_or(0);
+  settings.developer = options.developer;
   eng::Engine engine(std::move(platform), settings);
   game::registerScenes(engine.scenes().buildList());
   engine.start();

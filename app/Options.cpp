@@ -20,6 +20,7 @@ std::string usage() {
          "  --scene NAME|N    after start-up go straight to this scene (name or build index)\n"
          "  --seed N          seed of the random source (default 0)\n"
          "  --data-dir DIR    folder for the saved profile\n"
+         "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --help            this text\n";
 }
 
@@ -39,6 +40,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--dev") {
+      o.developer = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

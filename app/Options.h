@@ -13,6 +13,7 @@ struct Options {
   std::string scene;         ///< first scene to go to after start-up, by name or build index
   std::optional<std::uint32_t> seed;
   std::string dataDir;
+  bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
   bool help = false;
 };
 

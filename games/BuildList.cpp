@@ -1,11 +1,26 @@
 #include "games/BuildList.h"
 
+#include <string>
+
 #include "core/FirstScene.h"
+#include "core/SceneNames.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
+void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
+  if (!isChapterGame(gameID)) {
+    eng::log::error("Game {} has no place in the build list (gameID runs from 0 to 19)", gameID);
+    return;
+  }
+  list.set(gameID + 1, std::string(kGameSceneNames[static_cast<std::size_t>(gameID)]), std::move(build));
+}
+
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
+  // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
+  // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
+  // "Desplegable", "Cards", "Battleships".
 }
 
 }  // namespace game

@@ -7,5 +7,7 @@ namespace game {
 
 /// Fills the engine's build list with every scene of the game.
 void registerScenes(eng::BuildList& list);
+/// Puts a game's scene at build index gameID + 1 under its name by gameID.
+void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build);
 
 }  // namespace game

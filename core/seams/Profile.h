@@ -1,0 +1,33 @@
+#pragma once
+// Seam to the player profile (ManagerUser and its User record). Until the profile manager is
+// merged the game core reads the fields it needs from a record of its own; wiring the
+// manager makes UserRecord the manager's User and points the three calls at the manager.
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The profile fields the game core reads and writes.
+struct ProfileRecord {
+  std::string Language = "en";
+  int Money = 0;
+  /// Jigsaw flags, two per scene; empty when the profile holds no flag array.
+  std::vector<bool> puzzleLock = std::vector<bool>(40, false);
+  bool Muted = false;
+};
+using UserRecord = ProfileRecord;
+
+namespace seams {
+
+struct ProfileSeam {
+  /// Reads or creates the profile; the record lives for the whole run.
+  std::function<UserRecord*()> DataLoad;
+  /// Records a win (score) of the named scene.
+  std::function<void(int, const std::string&)> ScoreLevel;
+  /// Writes the profile to its file.
+  std::function<void()> DataSave;
+  ProfileSeam();
+};
+
+ProfileSeam& profile();
+
+}  // namespace seams

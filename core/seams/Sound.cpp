@@ -1,0 +1,23 @@
+#include "core/seams/Sound.h"
+
+#include "core/seams/NotWired.h"
+
+namespace seams {
+
+SoundSeam::SoundSeam()
+    : Init([](const eng::Template&, float, float, float, float) { notWired("ManagerSound.Init (no sound in this run)"); }),
+      Mute([] { notWired("ManagerSound.Mute (nothing to mute)"); }),
+      PlayEffect([](const SoundClip&) { notWired("ManagerSound.PlayEffect (nothing is played)"); }),
+      PlayBackground([](const SoundClip&) { notWired("ManagerSound.PlayBackground (nothing is played)"); }),
+      PlayNarration([](const std::string&) -> std::optional<float> {
+        notWired("ManagerSound.PlayNarration (nothing is said)");
+        return std::nullopt;
+      }),
+      StopType([](int) { notWired("ManagerSound.StopType (nothing plays)"); }) {}
+
+SoundSeam& sound() {
+  static SoundSeam s;
+  return s;
+}
+
+}  // namespace seams

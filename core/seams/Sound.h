@@ -1,0 +1,35 @@
+#pragma once
+// Seam to the sound manager (ManagerSound). Wiring it: point each function at the manager.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Template.h"
+
+/// An audio clip as the game core names it: the clip's name in the sound folders.
+struct SoundClip {
+  std::string name;
+  bool empty() const { return name.empty(); }
+};
+
+/// Sound types of the sound manager; StopType takes one of them.
+enum SoundType { SoundBackground = 1, SoundEffect = 2, SoundNarration = 4 };
+
+namespace seams {
+
+struct SoundSeam {
+  /// Source template, then the background, effects, narrations and global maxima.
+  std::function<void(const eng::Template&, float, float, float, float)> Init;
+  std::function<void()> Mute;
+  std::function<void(const SoundClip&)> PlayEffect;
+  std::function<void(const SoundClip&)> PlayBackground;
+  /// Plays a narration of the current language by clip name; the length in seconds of what
+  /// plays, or none when the set has no such clip.
+  std::function<std::optional<float>(const std::string&)> PlayNarration;
+  std::function<void(int type)> StopType;
+  SoundSeam();
+};
+
+SoundSeam& sound();
+
+}  // namespace seams

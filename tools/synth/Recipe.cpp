@@ -1,5 +1,6 @@
 #include "tools/synth/Recipe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -135,7 +136,12 @@ RecipeResult parseRecipe(std::string_view text) {
   std::string line;
   while (std::getline(in, line)) {
     ++lineNo;
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    // A comment starts at a '#' that begins a word, so sharps such as F#5 stay notes.
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line.erase(i);
+        break;
+      }
     const auto w = words(line);
     if (w.empty()) continue;
     const auto fail = [&](const std::string& what) {
@@ -144,7 +150,17 @@ RecipeResult parseRecipe(std::string_view text) {
     const auto& key = w[0];
     double value = 0;
     if (key.back() == ':') {
-      const auto name = key.substr(0, key.size() - 1);
+      // "name*N:" plays the notes of the line N times.
+      auto name = key.substr(0, key.size() - 1);
+      double repeat = 1;
+      if (const auto star = name.find('*'); star != std::string::npos) {
+        if (!number(std::string_view(name).substr(star + 1), repeat) || repeat < 1 || repeat > 1000 ||
+            repeat != std::floor(repeat)) {
+          fail("bad repeat count in '" + key + "'");
+          continue;
+        }
+        name.erase(star);
+      }
       VoiceSpec* voice = nullptr;
       for (auto& v : r.voices)
         if (v.name == name) voice = &v;
@@ -153,7 +169,11 @@ RecipeResult parseRecipe(std::string_view text) {
         continue;
       }
       const auto colon = line.find(':');
-      if (auto e = parseNotes(std::string_view(line).substr(colon + 1), *voice); !e.empty()) fail(e);
+      for (int k = 0; k < static_cast<int>(repeat); ++k)
+        if (auto e = parseNotes(std::string_view(line).substr(colon + 1), *voice); !e.empty()) {
+          fail(e);
+          break;
+        }
     } else if (key == "voice") {
       VoiceSpec v;
       if (auto e = parseVoice(w, v); !e.empty()) fail(e);
@@ -189,6 +209,17 @@ RecipeResult parseRecipe(std::string_view text) {
   bool anyNote = false;
   for (const auto& v : r.voices) anyNote = anyNote || !v.notes.empty();
   if (result.errors.empty() && !anyNote) result.errors.push_back("the recipe plays no note");
+  // A loop whose parts differ in length drifts out of step on every round, so each part must fill it.
+  if (result.errors.empty() && r.loop) {
+    double end = r.lengthBeats;
+    for (const auto& v : r.voices) end = std::max(end, v.cursorBeat);
+    for (const auto& v : r.voices)
+      if (!v.notes.empty() && std::abs(v.cursorBeat - end) > 1e-9) {
+        std::ostringstream msg;
+        msg << "voice '" << v.name << "' ends at beat " << v.cursorBeat << " but the loop lasts " << end << " beats";
+        result.errors.push_back(msg.str());
+      }
+  }
   return result;
 }
 

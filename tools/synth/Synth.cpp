@@ -24,13 +24,31 @@ double envelope(const VoiceSpec& v, double t, double held) {
   return r >= 1 ? 0.0 : levelAt(held) * (1 - r);
 }
 
-double oscillator(Wave wave, double phase, std::uint32_t& noise) {
+// Smooths the jump of a square or saw wave over one sample step, which keeps its harmonics from
+// folding back as harsh, out-of-tune whistles at our low sample rates.
+double polyBlep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1;
+  }
+  if (t > 1 - dt) {
+    t = (t - 1) / dt;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+double oscillator(Wave wave, double phase, double step, std::uint32_t& noise) {
   const double p = phase - std::floor(phase);
+  const double dt = std::min(step, 0.5);
   switch (wave) {
     case Wave::Sine: return std::sin(kTwoPi * p);
     case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Square: return p < 0.5 ? 1.0 : -1.0;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Square: {
+      const double half = p + 0.5 - std::floor(p + 0.5);
+      return (p < 0.5 ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(half, dt);
+    }
+    case Wave::Saw: return 2 * p - 1 - polyBlep(p, dt);
     case Wave::Noise:
       noise = noise * 1664525u + 1013904223u;
       return static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
@@ -56,7 +74,7 @@ std::vector<float> render(const Recipe& recipe) {
 
   std::uint32_t noise = 0x5eed1234u;
   for (const auto& v : recipe.voices) {
-    // One-pole low-pass per voice, run over its whole part so the filter state stays continuous.
+    // Each voice is mixed into its own part first, so its filter runs over the whole part at once.
     std::vector<double> part(mix.size(), 0.0);
     for (const auto& n : v.notes) {
       const double held = n.beats * secondsPerBeat * v.gate;
@@ -71,7 +89,7 @@ std::vector<float> render(const Recipe& recipe) {
         double hz = n.fromHz * std::pow(n.toHz / n.fromHz, g);  // glide evenly in pitch
         if (v.vibratoHz > 0) hz *= std::pow(2.0, v.vibratoDepth * std::sin(kTwoPi * v.vibratoHz * t) / 12.0);
         phase += hz / rate;
-        const double s = oscillator(v.wave, phase, noise) * envelope(v, t, held) * v.volume * n.velocity;
+        const double s = oscillator(v.wave, phase, hz / rate, noise) * envelope(v, t, held) * v.volume * n.velocity;
         std::size_t at = first + i;
         if (at >= part.size()) {
           if (!recipe.loop) break;
@@ -81,13 +99,15 @@ std::vector<float> render(const Recipe& recipe) {
       }
     }
     if (v.lowpassHz > 0) {
+      // Two one-pole stages: a gentle 12 dB an octave that softens without dulling.
       const double a = 1 - std::exp(-kTwoPi * v.lowpassHz / rate);
-      double y = 0;
+      double y = 0, z = 0;
       // In a loop the filter runs twice round so that its start matches its end.
       for (int pass = 0; pass < (recipe.loop ? 2 : 1); ++pass)
         for (auto& s : part) {
           y += a * (s - y);
-          if (pass + 1 == (recipe.loop ? 2 : 1)) s = y;
+          z += a * (y - z);
+          if (pass + 1 == (recipe.loop ? 2 : 1)) s = z;
         }
     }
     for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += part[i];

@@ -46,6 +46,8 @@ TEST(SoundRecipe, ReportsFaultsByLine) {
       {"voice a sine env 0.1 0.1\n", "line 1: 'env' needs 4 value(s)"},
       {"voice a sine\nvoice a saw\n", "line 2: voice 'a' is defined twice"},
       {"voice a sine\n", "the recipe plays no note"},
+      {"voice a sine\na*0: C4:1\n", "line 2: bad repeat count in 'a*0:'"},
+      {"loop yes\nvoice a sine\nvoice b sine\na: C4:4\nb: C3:3\n", "voice 'b' ends at beat 3 but the loop lasts 4 beats"},
   };
   for (const auto& c : cases) {
     const auto r = parseRecipe(c.text);
@@ -105,4 +107,19 @@ TEST(Wav, WrittenFilesAreInTheGameFormat) {
   EXPECT_EQ(checkGameFormat({1, 22050, 16, 1, 0}), "holds no sound");
   std::filesystem::remove(path);
   EXPECT_FALSE(readWavInfo(path, error));
+}
+
+TEST(SoundRecipe, PartsFollowOneAnotherWithRestsChordsRepeatsAndPositions) {
+  const auto r = parsed("# a comment\nvoice a sine  # and another\na*2: C4:1 -:0.5\na: E4+G4:2!0.5 @10 A#4:1 # F#5:1\n");
+  const auto& n = r.voices[0].notes;
+  ASSERT_EQ(n.size(), 5u);
+  EXPECT_DOUBLE_EQ(n[0].startBeat, 0);
+  EXPECT_DOUBLE_EQ(n[1].startBeat, 1.5);  // after the note and the rest
+  EXPECT_DOUBLE_EQ(n[2].startBeat, 3);    // the chord's two notes start together
+  EXPECT_DOUBLE_EQ(n[3].startBeat, 3);
+  EXPECT_NEAR(n[3].fromHz, noteHz("G4"), 1e-9);
+  EXPECT_DOUBLE_EQ(n[3].velocity, 0.5);
+  EXPECT_DOUBLE_EQ(n[4].startBeat, 10);
+  EXPECT_NEAR(n[4].fromHz, noteHz("Bb4"), 1e-9);
+  EXPECT_DOUBLE_EQ(r.voices[0].cursorBeat, 11);
 }

@@ -86,6 +86,7 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& path, std::strin
       const int frameBytes = info.channels * info.bitsPerSample / 8;
       // A header still holding the streaming placeholder says more than the file has; trust the file.
       const auto here = static_cast<std::uint64_t>(f.tellg());
+      info.dataOffset = here;
       f.seekg(0, std::ios::end);
       const auto left = static_cast<std::uint64_t>(f.tellg()) - here;
       const auto bytes = std::min<std::uint64_t>(size, left);
@@ -106,6 +107,45 @@ std::string checkGameFormat(const WavInfo& info) {
   if (info.sampleRate != 22050 && info.sampleRate != 44100) return "is not at 22050 or 44100 Hz";
   if (info.frames == 0) return "holds no sound";
   return {};
+}
+
+}  // namespace qv::tools
+
+namespace qv::tools {
+
+std::optional<std::vector<float>> readWavSamples(const std::filesystem::path& path, int& sampleRate,
+                                                 std::string& error) {
+  const auto info = readWavInfo(path, error);
+  if (!info) return std::nullopt;
+  if (info->format != 1 || info->bitsPerSample != 16 || info->channels != 1) {
+    error = "is not mono 16-bit PCM";
+    return std::nullopt;
+  }
+  std::ifstream f(path, std::ios::binary);
+  std::string bytes(std::size_t{info->frames} * 2, '\0');
+  f.seekg(static_cast<std::streamoff>(info->dataOffset));
+  if (!f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    error = "ends inside its data";
+    return std::nullopt;
+  }
+  std::vector<float> samples(info->frames);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::uint32_t i = 0; i < info->frames; ++i)
+    samples[i] = static_cast<float>(static_cast<std::int16_t>(get16(p + 2 * i))) / 32768.0f;
+  sampleRate = info->sampleRate;
+  return samples;
+}
+
+std::vector<float> trimSilence(const std::vector<float>& samples, int sampleRate, float threshold) {
+  std::size_t first = 0, last = samples.size();
+  while (first < last && std::abs(samples[first]) < threshold) ++first;
+  while (last > first && std::abs(samples[last - 1]) < threshold) --last;
+  if (first == last) return {};
+  const auto lead = static_cast<std::size_t>(sampleRate * 0.05);
+  const auto tail = static_cast<std::size_t>(sampleRate * 0.15);
+  first = first > lead ? first - lead : 0;
+  last = std::min(samples.size(), last + tail);
+  return {samples.begin() + static_cast<std::ptrdiff_t>(first), samples.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
 }  // namespace qv::tools

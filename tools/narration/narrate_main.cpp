@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto previous = readManifest(manifestPath);
-  const std::string how = voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
+  // Bump the first word when the way clips are made changes, so every clip is made again.
+  const std::string how = "v2 " + voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
 
   std::ostringstream manifest;
   std::set<std::string> wanted;
@@ -83,20 +84,26 @@ int main(int argc, char** argv) {
       manifest << clip.name << '\t' << entry << '\n';
       continue;
     }
-    auto part = wav;
-    part += ".part";
-    std::string error = speak(voice, clip.text, part);
-    std::optional<WavInfo> info;
+    auto raw = wav;
+    raw += ".spoken";
+    std::string error = speak(voice, clip.text, raw);
     if (error.empty()) {
-      info = readWavInfo(part, error);
-      if (info) error = checkGameFormat(*info);
+      // espeak-ng pads its speech with silence; trimmed, a clip's length is the time it speaks.
+      int rate = 0;
+      const auto samples = readWavSamples(raw, rate, error);
+      std::optional<WavInfo> info;
+      if (samples) {
+        const auto trimmed = trimSilence(*samples, rate);
+        if (!writeWav(wav, trimmed, rate)) error = "cannot be written";
+        else if ((info = readWavInfo(wav, error))) error = checkGameFormat(*info);
+      }
       if (!error.empty()) error = "the spoken file " + error;
     }
-    if (error.empty()) fs::rename(part, wav, ec);
-    if (!error.empty() || ec) {
-      fs::remove(part, ec);
+    fs::remove(raw, ec);
+    if (!error.empty()) {
+      fs::remove(wav, ec);
       std::fprintf(stderr, "narration %s: clip '%s' (%s:%d): %s\n", language.c_str(), clip.name.c_str(), argv[6],
-                   clip.line, error.empty() ? "cannot be stored" : error.c_str());
+                   clip.line, error.c_str());
       return 1;
     }
     manifest << clip.name << '\t' << entry << '\n';

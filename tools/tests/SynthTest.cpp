@@ -123,3 +123,24 @@ TEST(SoundRecipe, PartsFollowOneAnotherWithRestsChordsRepeatsAndPositions) {
   EXPECT_NEAR(n[4].fromHz, noteHz("Bb4"), 1e-9);
   EXPECT_DOUBLE_EQ(r.voices[0].cursorBeat, 11);
 }
+
+TEST(Wav, SamplesReadBackAndSilenceIsTrimmedWithAMargin) {
+  const int rate = 22050;
+  std::vector<float> s(rate, 0.0f);                                 // one second of silence...
+  for (int i = rate / 2; i < rate / 2 + 2205; ++i) s[i] = 0.5f;     // ...with 0.1 s of sound in the middle
+  const auto path = std::filesystem::temp_directory_path() / "qv_tools_trim_test.wav";
+  ASSERT_TRUE(writeWav(path, s, rate));
+  int readRate = 0;
+  std::string error;
+  const auto back = readWavSamples(path, readRate, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(readRate, rate);
+  ASSERT_EQ(back->size(), s.size());
+  EXPECT_NEAR((*back)[rate / 2], 0.5f, 1e-4);
+  std::filesystem::remove(path);
+
+  const auto trimmed = trimSilence(*back, rate);
+  EXPECT_EQ(trimmed.size(), 2205u + 1102u + 3307u);  // the sound, 0.05 s before and 0.15 s after
+  EXPECT_NEAR(trimmed[1102], 0.5f, 1e-4);
+  EXPECT_TRUE(trimSilence(std::vector<float>(100, 0.0f), rate).empty());
+}

@@ -1,6 +1,8 @@
 #include "tools/narration/NarrationFile.h"
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -45,6 +47,7 @@ NarrationFile parseNarration(std::string_view text, std::string language, const 
   file.language = std::move(language);
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::set<std::string> seen;
+  std::map<std::string, std::string> folded;  // lower-case name to the name first written so
   int lineNo = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -76,6 +79,15 @@ NarrationFile parseNarration(std::string_view text, std::string language, const 
     }
     if (!seen.insert(name).second) {
       file.errors.push_back(where + ": clip '" + name + "' in language '" + file.language + "' is duplicated");
+      continue;
+    }
+    // Names that differ only in case are one file on the file systems of some players' devices.
+    std::string lower = name;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto [it, fresh] = folded.emplace(lower, name); !fresh) {
+      file.errors.push_back(where + ": clip '" + name + "' in language '" + file.language +
+                            "' differs only in case from '" + it->second + "'");
+      file.brokenNames.push_back(name);
       continue;
     }
     file.clips.push_back({name, std::string(sentence), lineNo});

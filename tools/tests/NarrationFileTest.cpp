@@ -25,6 +25,7 @@ TEST(NarrationFile, ReportsEachFaultWithFileLineClipAndLanguage) {
       {"A\tOne\nB\t\n", "de.txt:2: clip 'B' in language 'de' has no sentence"},
       {"A\tOne\nB\n", "de.txt:2: clip 'B' in language 'de' has no sentence"},
       {"A\tOne\nA\tTwo\n", "de.txt:2: clip 'A' in language 'de' is duplicated"},
+      {"GoodLevel1\tOne\ngoodlevel1\tTwo\n", "de.txt:2: clip 'goodlevel1' in language 'de' differs only in case from 'GoodLevel1'"},
       {"../evil\tHa\n", "de.txt:1: clip name '../evil' in language 'de' may hold only"},
       {"A B\tHa\n", "de.txt:1: clip name 'A B'"},
       {"\tNo name\n", "de.txt:1: clip name ''"},

@@ -4,11 +4,12 @@
 
 #include "tools/audio/Wav.h"
 #include "tools/narration/Speaker.h"
+#include "tools/tests/TempFile.h"
 
 using namespace qv::tools;
 
 namespace {
-std::filesystem::path tempWav(const char* name) { return std::filesystem::temp_directory_path() / name; }
+std::filesystem::path tempWav(const char* name) { return tempFile(name); }
 }  // namespace
 
 TEST(Speaker, SpeaksASentenceInTheGameFormat) {

@@ -6,6 +6,7 @@
 #include "tools/audio/Wav.h"
 #include "tools/synth/Recipe.h"
 #include "tools/synth/Synth.h"
+#include "tools/tests/TempFile.h"
 
 using namespace qv::tools;
 
@@ -94,7 +95,7 @@ TEST(SoundSynth, TheSameRecipeGivesTheSameSamples) {
 }
 
 TEST(Wav, WrittenFilesAreInTheGameFormat) {
-  const auto path = std::filesystem::temp_directory_path() / "qv_tools_wav_test.wav";
+  const auto path = tempFile("wav_test.wav");
   ASSERT_TRUE(writeWav(path, {0.0f, 0.5f, -1.5f, 1.0f}, 44100));
   std::string error;
   const auto info = readWavInfo(path, error);
@@ -128,7 +129,7 @@ TEST(Wav, SamplesReadBackAndSilenceIsTrimmedWithAMargin) {
   const int rate = 22050;
   std::vector<float> s(rate, 0.0f);                                 // one second of silence...
   for (int i = rate / 2; i < rate / 2 + 2205; ++i) s[i] = 0.5f;     // ...with 0.1 s of sound in the middle
-  const auto path = std::filesystem::temp_directory_path() / "qv_tools_trim_test.wav";
+  const auto path = tempFile("trim_test.wav");
   ASSERT_TRUE(writeWav(path, s, rate));
   int readRate = 0;
   std::string error;

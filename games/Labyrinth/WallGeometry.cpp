@@ -1,6 +1,7 @@
 #include "games/Labyrinth/WallGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -57,7 +58,9 @@ Sides joinedSides(WallSprite s, int rotation) {
   return out;
 }
 
-std::vector<Polygon> wallPieces(WallSprite s, int rotation) {
+namespace {
+
+std::vector<Polygon> buildPieces(WallSprite s, int rotation) {
   const float h = kPipeWidth / 2;
   const int q = quarterTurns(rotation);
   std::vector<Polygon> pieces;
@@ -82,6 +85,19 @@ std::vector<Polygon> wallPieces(WallSprite s, int rotation) {
   for (Polygon& p : pieces)
     for (eng::Vec2& v : p) v = turn(v, q);
   return pieces;
+}
+
+}  // namespace
+
+const std::vector<Polygon>& wallPieces(WallSprite s, int rotation) {
+  // Six shapes in four turns, built once.
+  static const auto table = [] {
+    std::array<std::array<std::vector<Polygon>, 4>, 6> t;
+    for (int k = 0; k < 6; ++k)
+      for (int q = 0; q < 4; ++q) t[k][q] = buildPieces(static_cast<WallSprite>(k), q * 90);
+    return t;
+  }();
+  return table[static_cast<std::size_t>(s)][static_cast<std::size_t>(quarterTurns(rotation))];
 }
 
 float distanceToWalls(const MazeGrid& grid, eng::Vec2 p) {

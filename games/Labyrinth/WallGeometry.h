@@ -23,7 +23,7 @@ Sides joinedSides(WallSprite s);
 /// The sides a shape joins once turned by `rotation` degrees counter-clockwise (a multiple of 90).
 Sides joinedSides(WallSprite s, int rotation);
 /// The convex pieces of a shape in a cell of size 1 centred on the origin, turned by `rotation`.
-std::vector<Polygon> wallPieces(WallSprite s, int rotation);
+const std::vector<Polygon>& wallPieces(WallSprite s, int rotation);
 /// Distance from a point to the nearest wall of the grid within two cells (farther reads as
 /// very large), 0 inside a wall. Units are cells, with
 /// cell (x, y) centred at (x, y).

@@ -1,6 +1,8 @@
 #include "games/Labyrinth/MazeFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -128,6 +130,52 @@ std::string mazeText(const MazeGrid& grid) {
     out += '\n';
   }
   return out;
+}
+
+bool saveMaze(const MazeGrid& grid, std::string_view resource) {
+  constexpr std::string_view folder = "levels/Labyrinth/";
+  const std::string_view name = resource.substr(resource.rfind('/') + 1);
+  const bool plain = resource.substr(0, resource.size() - name.size()) == folder && name.size() > 4 &&
+                     name.substr(name.size() - 4) == ".txt" &&
+                     std::all_of(name.begin(), name.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                              c == '-' || c == '.';
+                     }) &&
+                     name[0] != '.';
+  if (!plain) {
+    eng::log::error("Maze save '{}': only a plain .txt name in {} is written", resource, folder);
+    return false;
+  }
+  if (grid.colums() <= 0 || grid.rows() <= 0) {
+    eng::log::error("Maze save '{}': the grid is empty, nothing written", resource);
+    return false;
+  }
+  const std::string text = mazeText(grid);
+  if (!parseMaze(text, resource)) eng::log::warn("Maze save '{}': saved, but the game will refuse it (see above)", resource);
+
+  namespace fs = std::filesystem;
+  const fs::path path = eng::resources::sourceRoot() / fs::path(std::string(resource));
+  const fs::path temp = fs::path(path.string() + ".saving");
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      eng::log::error("Maze save '{}': cannot write '{}'", resource, temp.string());
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    eng::log::error("Maze save '{}': cannot replace '{}': {}", resource, path.string(), ec.message());
+    fs::remove(temp, ec);
+    return false;
+  }
+  eng::log::info("Maze saved to '{}'", path.string());
+  return true;
 }
 
 }  // namespace Labyrinth

@@ -18,5 +18,10 @@ std::optional<MazeGrid> parseMaze(std::string_view text, std::string_view fileNa
 std::optional<MazeGrid> loadMaze(std::string_view resource);
 /// The grid as maze-file text, the way parseMaze reads it.
 std::string mazeText(const MazeGrid& grid);
+/// Writes the grid over a maze file of the source assets, such as "levels/Labyrinth/easy1.txt"
+/// (the editor's save). Only plain file names in that folder are written, through a temporary
+/// file so a failed write leaves the old maze whole. False, with a log line, when refused or failed;
+/// a grid the game would refuse is still saved, with a warning saying why.
+bool saveMaze(const MazeGrid& grid, std::string_view resource);
 
 }  // namespace Labyrinth

@@ -8,7 +8,7 @@ namespace Labyrinth {
 std::vector<GridPos> solve(const MazeGrid& grid) {
   auto from = grid.start();
   auto to = grid.end();
-  if (!from || !to) return {};
+  if (!from || !to || !grid.at(from->x, from->y).isWalkable || !grid.at(to->x, to->y).isWalkable) return {};
   const int w = grid.colums();
   auto idx = [w](GridPos p) { return p.x + p.y * w; };
   std::vector<int> previous(grid.cells().size(), -2);  // -2 unseen, -1 the start

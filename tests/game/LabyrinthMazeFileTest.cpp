@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "engine/io/Resources.h"
 
 #include "engine/core/Log.h"
 #include "games/Labyrinth/MazeFile.h"
+#include "games/Labyrinth/MazeSolver.h"
 
 namespace Labyrinth {
 namespace {
@@ -77,6 +84,74 @@ TEST(LabyrinthMazeFile, MissingResourceIsLoggedNotThrown) {
   eng::log::clear();
   EXPECT_FALSE(loadMaze("levels/Labyrinth/no-such-maze.txt"));
   EXPECT_TRUE(eng::log::contains("levels/Labyrinth/no-such-maze.txt"));
+}
+
+TEST(LabyrinthMazeFile, StartOnAWallHasNoWay) {
+  // The editor can tap the start cell into a wall; the ball could not move from there.
+  auto g = parseMaze("#####\n#S.E#\n#####\n", "m.txt");
+  ASSERT_TRUE(g);
+  g->Tap(1, 1);
+  EXPECT_TRUE(solve(*g).empty());
+}
+
+class LabyrinthMazeSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("qv-lab-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "levels/Labyrinth");
+    if (const char* old = std::getenv("QV_ASSETS")) saved = old;
+    ::setenv("QV_ASSETS", root.c_str(), 1);
+    eng::log::clear();
+  }
+  void TearDown() override {
+    if (saved)
+      ::setenv("QV_ASSETS", saved->c_str(), 1);
+    else
+      ::unsetenv("QV_ASSETS");
+    std::filesystem::remove_all(root);
+  }
+  std::string read(const std::string& rel) {
+    std::ifstream in(root / rel);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path root;
+  std::optional<std::string> saved;
+};
+
+TEST_F(LabyrinthMazeSave, EditedGridIsWrittenBackAndLoadsAgain) {
+  std::ofstream(root / "levels/Labyrinth/easy9.txt") << "#######\n#S...E#\n#######\n";
+  auto g = loadMaze("levels/Labyrinth/easy9.txt");
+  ASSERT_TRUE(g);
+  g->Tap(3, 1);  // wall off the middle...
+  g->Tap(3, 0);  // ...and open the edge below it: the game would refuse this one
+  EXPECT_TRUE(saveMaze(*g, "levels/Labyrinth/easy9.txt"));
+  EXPECT_EQ(read("levels/Labyrinth/easy9.txt"), "#######\n#S.#.E#\n###.###\n");
+  EXPECT_TRUE(eng::log::contains("saved, but the game will refuse it"));
+  EXPECT_FALSE(std::filesystem::exists(root / "levels/Labyrinth/easy9.txt.saving"));
+
+  g->Tap(3, 0);
+  g->Tap(3, 1);
+  eng::log::clear();
+  EXPECT_TRUE(saveMaze(*g, "levels/Labyrinth/easy9.txt"));
+  EXPECT_FALSE(eng::log::contains("refuse"));
+  auto again = loadMaze("levels/Labyrinth/easy9.txt");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(mazeText(*again), mazeText(*g));
+}
+
+TEST_F(LabyrinthMazeSave, OnlyPlainNamesInTheMazeFolderAreWritten) {
+  MazeGrid g = MazeGrid::filled(3, 3);
+  for (const char* bad : {"levels/Labyrinth/../../x.txt", "levels/Other/x.txt", "/tmp/x.txt", "levels/Labyrinth/.txt",
+                          "levels/Labyrinth/a b.txt", "levels/Labyrinth/x.png", "levels/Labyrinth/"}) {
+    SCOPED_TRACE(bad);
+    eng::log::clear();
+    EXPECT_FALSE(saveMaze(g, bad));
+    EXPECT_TRUE(eng::log::contains("only a plain .txt name"));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(root / "levels/Labyrinth"));
+  EXPECT_FALSE(std::filesystem::exists(root / "x.txt"));
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ void PhysicsWorld::buildJoint(SpringJoint2D& j) {
   Rigidbody2D* rb = j.get<Rigidbody2D>();
   if (!rb || !rb->body_ || !rb->isActiveAndEnabled()) return;
   Rigidbody2D* other = j.connected_.get();
+  if (!other && j.connected_.id().gen != 0) return;  // its other end was deleted: no spring
   b2Body* bodyB = ground_;
   if (other) {
     if (!other->body_ || !other->isActiveAndEnabled()) return;
@@ -282,6 +283,8 @@ void PhysicsWorld::buildJoint(SpringJoint2D& j) {
   else b2LinearStiffness(def.stiffness, def.damping, j.frequency_, j.dampingRatio_, rb->body_, bodyB);
   def.userData.pointer = packId(j.id());
   j.joint_ = world_->CreateJoint(&def);
+  rb->body_->SetAwake(true);
+  bodyB->SetAwake(true);
 }
 
 void PhysicsWorld::sync() {

@@ -235,7 +235,8 @@ eng::ClipPtr ManagerSound::FindNarration(std::string_view name) {
   }
   for (const eng::ClipPtr& c : Narrations)
     if (c && c->name() == name) return c;
-  Error("narration \"" + std::string(name) + "\" is not in the set \"" + loadedFolder_ + "\".");
+  if (loadedFolder_.empty()) Error("narration \"" + std::string(name) + "\" asked for, but no narration set is loaded.");
+  else Error("narration \"" + std::string(name) + "\" is not in the set \"" + loadedFolder_ + "\".");
   return nullptr;
 }
 

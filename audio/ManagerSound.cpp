@@ -125,7 +125,11 @@ void ManagerSound::StopSound(ManagerSoundSource* mss) {
 void ManagerSound::StopChannel(int channel, float /*duration*/) {
   if (channel < 0 || channel >= MAX_CHANNELS) return;
   SourceList& queue = Channels[static_cast<std::size_t>(channel)];
-  while (!queue.empty()) StopSound(queue.front());
+  while (!queue.empty()) {
+    ManagerSoundSource* head = queue.front();
+    StopSound(head);
+    if (!queue.empty() && queue.front() == head) queue.erase(queue.begin());  // never spin on a stale entry
+  }
 }
 
 void ManagerSound::StopType(int type, float /*duration*/) {
@@ -134,7 +138,11 @@ void ManagerSound::StopType(int type, float /*duration*/) {
     return;
   }
   SourceList& list = ListFor(type);
-  while (!list.empty()) StopSound(list.front());
+  while (!list.empty()) {
+    ManagerSoundSource* first = list.front();
+    StopSound(first);
+    if (!list.empty() && list.front() == first) list.erase(list.begin());  // never spin on a stale entry
+  }
 }
 
 void ManagerSound::StopAll(float duration) {

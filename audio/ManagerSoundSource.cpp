@@ -50,7 +50,7 @@ eng::Routine ManagerSoundSource::WatchEnd() {
   } else {
     const float pitch = source ? source->pitch() : 1.f;
     co_await eng::waitRealSeconds(clip ? clip->length() / pitch : 0.0);
-    co_await eng::waitUntil([this] { return !paused; });
+    if (paused) co_await eng::waitUntil([this] { return !paused; });
   }
   Stop(0);
 }

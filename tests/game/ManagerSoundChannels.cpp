@@ -233,3 +233,18 @@ TEST(ManagerSoundBeforeInit, NothingPlaysAndTheReasonIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerSoundChannels, NarrationWithoutAFreeVoiceStillHoldsItsTurnForItsLength) {
+  for (int i = 0; i < eng::Mixer::kVoices; ++i)
+    ManagerSound::PlaySound(clip("rain", 1), true, 5, ManagerSound::FLAG_PRIORITY_HIGH, ManagerSound::TYPE_EFFECT);
+  Ref first = ManagerSound::PlayNarration("hello");  // no voice left: silent, but on time
+  Ref second = ManagerSound::PlayNarration("bye");
+  EXPECT_FALSE(playing(first));
+  ManagerSound::StopChannel(5);  // voices free up; the first keeps its turn all the same
+  EXPECT_EQ(framesUntilGone(first), 30);
+  EXPECT_TRUE(playing(second));
+}
+
+}  // namespace

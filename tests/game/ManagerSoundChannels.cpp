@@ -248,3 +248,17 @@ TEST_F(ManagerSoundChannels, NarrationWithoutAFreeVoiceStillHoldsItsTurnForItsLe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerSoundChannels, ClosingTheEngineLeavesNoSourceBehind) {
+  ManagerSound::PlayBackground(clip("tune", 1));
+  ManagerSound::PlayNarration("hello");
+  ManagerSound::PlayNarration("bye");
+  engine.reset();
+  EXPECT_TRUE(ManagerSound::BackgroundsL.empty());
+  EXPECT_TRUE(ManagerSound::NarrationsL.empty());
+  for (const auto& ch : ManagerSound::Channels) EXPECT_TRUE(ch.empty());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/FirstScene.h"
 
 #include "core/Main.h"
+#include "audio/ManagerSoundSource.h"
 #include "core/TransitionPlayButton.h"
 #include "engine/core/Object.h"
 
@@ -22,14 +23,14 @@ void buildFirstScene(eng::Scene&) {
   main.scorePointsSound = {"ScorePoints"};
   main.winGameSound = {"WinGame"};
   main.duckError = {"DuckError"};
-  main.GoodLevelVoice = {"GoodLevel1", "GoodLevel2", "GoodLevel3"};
-  main.WrongLevelVoice = {"WrongLevel1", "WrongLevel2", "WrongLevel3"};
-  main.endLevelVoice = {"EndLevel1", "EndLevel2"};
+  main.GoodLevelVoice = {"GoodLevel1", "GoodLevel2", "GoodLevel3", "GoodLevel4", "GoodLevel5", "GoodLevel6"};
+  main.WrongLevelVoice = {"WrongLevel1", "WrongLevel2", "WrongLevel3", "WrongLevel4", "WrongLevel5"};
+  main.endLevelVoice = {"EndLevel1", "EndLevel2", "EndLevel3", "EndLevel4", "EndLevel5"};
   main.baseTransition = base;
   main.transitionBackground = background;
   main.transitionIcon = icon;
   main.transitionButton = button;
-  main.SoundSource = {"SoundSource", [](Object&) {}};
+  main.SoundSource = ManagerSoundSource::DefaultTemplate();
 
   icon.setActive(false);
   base.setActive(false);

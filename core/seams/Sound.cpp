@@ -1,19 +1,48 @@
 #include "core/seams/Sound.h"
 
-#include "core/seams/NotWired.h"
+#include <string>
+
+#include "audio/ManagerSound.h"
+#include "audio/ManagerSoundSource.h"
+#include "core/Main.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
 
 namespace seams {
+namespace {
+
+/// The effect or tune of that name, synthesised at build time into the folder Sounds.
+eng::ClipPtr soundClip(const SoundClip& clip) {
+  if (clip.empty()) return nullptr;
+  return eng::Engine::current().service<eng::ClipLibrary>().load("Sounds/" + clip.name + ".wav");
+}
+
+std::optional<float> lengthOf(ManagerSoundSource* source) {
+  if (!source || !source->clip) return std::nullopt;
+  return static_cast<float>(source->clip->length());
+}
+
+}  // namespace
 
 SoundSeam::SoundSeam()
-    : Init([](const eng::Template&, float, float, float, float) { notWired("ManagerSound.Init (no sound in this run)"); }),
-      Mute([] { notWired("ManagerSound.Mute (nothing to mute)"); }),
-      PlayEffect([](const SoundClip&) { notWired("ManagerSound.PlayEffect (nothing is played)"); }),
-      PlayBackground([](const SoundClip&) { notWired("ManagerSound.PlayBackground (nothing is played)"); }),
-      PlayNarration([](const std::string&) -> std::optional<float> {
-        notWired("ManagerSound.PlayNarration (nothing is said)");
-        return std::nullopt;
+    : Init([](const eng::Template& source, float background, float effects, float narrations, float global) {
+        // The narration set follows the profile's language.
+        ManagerSound::CurrentLanguage = [] {
+          Main* root = Main::Instance();
+          return root && root->UserInfo ? root->UserInfo->Language : std::string("en");
+        };
+        ManagerSound::Init(source ? source : ManagerSoundSource::DefaultTemplate(), background, effects, narrations, global);
       }),
-      StopType([](int) { notWired("ManagerSound.StopType (nothing plays)"); }) {}
+      Mute([] { ManagerSound::Mute(); }),
+      PlayEffect([](const SoundClip& clip) {
+        if (auto c = soundClip(clip)) ManagerSound::PlayEffect(c);
+      }),
+      PlayBackground([](const SoundClip& clip) {
+        if (auto c = soundClip(clip)) ManagerSound::PlayBackground(c);
+      }),
+      PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
+      StopType([](int type) { ManagerSound::StopType(type); }) {}
 
 SoundSeam& sound() {
   static SoundSeam s;

@@ -1,6 +1,8 @@
 #include "tests/game/CastArtCheck.h"
 
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -17,6 +19,18 @@ std::string upperHex(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (s.size() == 4) s = {'#', s[1], s[1], s[2], s[2], s[3], s[3]};
   return s;
+}
+
+// The width and height of an SVG's root element, or nothing when they cannot be read.
+std::optional<std::pair<double, double>> svgSize(const std::filesystem::path& file) {
+  static const std::regex size(R"~(<svg\b[^>]*\bwidth\s*=\s*"([0-9.]+)(?:px)?"[^>]*\bheight\s*=\s*"([0-9.]+)(?:px)?")~");
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string text = ss.str();
+  std::smatch m;
+  if (!std::regex_search(text, m, size)) return std::nullopt;
+  return std::make_pair(std::stod(m[1]), std::stod(m[2]));
 }
 
 bool safeSpriteName(const std::string& s) {
@@ -50,18 +64,35 @@ class RigChecker {
     problems_.push_back(where_ + ": " + fmt::format(f, std::forward<Args>(args)...));
   }
 
-  void checkSprite(const json& s, const std::string& field) {
+  // Returns the sprite's name when it is a well-formed name of an existing file.
+  std::string checkSprite(const json& s, const std::string& field) {
     if (!s.is_string()) {
       add("{}: sprite is not a string", field);
-      return;
+      return {};
     }
     const auto name = s.get<std::string>();
     if (!safeSpriteName(name)) {
       add("{}: sprite '{}' is not a plain path under the art folder", field, name);
-      return;
+      return {};
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(artRoot_ / (name + ".svg"), ec)) add("{}: sprite file '{}.svg' does not exist", field, name);
+    if (!std::filesystem::is_regular_file(artRoot_ / (name + ".svg"), ec)) {
+      add("{}: sprite file '{}.svg' does not exist", field, name);
+      return {};
+    }
+    return name;
+  }
+
+  // A swapped-in picture must have the size of the part's own, or the pivot lands elsewhere and the face jumps.
+  void checkSwapSize(const std::string& part, const std::string& swap, const std::string& field) {
+    const auto rest = restSprite_.find(part);
+    if (swap.empty() || rest == restSprite_.end() || rest->second.empty()) return;
+    const auto a = svgSize(artRoot_ / (rest->second + ".svg"));
+    const auto b = svgSize(artRoot_ / (swap + ".svg"));
+    if (a && b && *a != *b) {
+      add("{}: '{}' is {}x{} but the part's sprite '{}' is {}x{}; a swap must match its size", field, swap, b->first,
+          b->second, rest->second, a->first, a->second);
+    }
   }
 
   void checkParts() {
@@ -81,7 +112,7 @@ class RigChecker {
       const std::string label = fmt::format("part '{}'", name);
       if (!parent_.emplace(name, "").second) add("{}: name used twice", label);
       declared_.emplace(name, i);
-      checkSprite(p.value("sprite", json()), label);
+      restSprite_[name] = checkSprite(p.value("sprite", json()), label);
       for (const char* key : {"position", "scale", "pivot"}) {
         if (!p.contains(key) || !isVec2(p[key])) add("{}: '{}' is not [x, y]", label, key);
       }
@@ -133,7 +164,10 @@ class RigChecker {
       const json& v = key["value"];
       if (channel == "rotation" && !v.is_number()) add("{} key {}: value is not a number", label, k);
       if ((channel == "position" || channel == "scale") && !isVec2(v)) add("{} key {}: value is not [x, y]", label, k);
-      if (channel == "sprite") checkSprite(v, fmt::format("{} key {}", label, k));
+      if (channel == "sprite") {
+        const std::string field = fmt::format("{} key {}", label, k);
+        checkSwapSize(part, checkSprite(v, field), field);
+      }
       if (key.contains("curve")) {
         const json& c = key["curve"];
         if (!(c == "linear" || c == "smooth" || c == "step")) add("{} key {}: unknown curve {}", label, k, c.dump());
@@ -213,6 +247,7 @@ class RigChecker {
   std::filesystem::path artRoot_;
   std::map<std::string, std::string> parent_;  // part -> parent ("" for a root part)
   std::map<std::string, std::size_t> declared_;  // part -> its index in "parts"
+  std::map<std::string, std::string> restSprite_;  // part -> its rest sprite ("" when unusable)
   Problems problems_;
 };
 

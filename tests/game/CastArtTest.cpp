@@ -163,6 +163,9 @@ TEST(CastArtCheck, FindsTheFaultsOfABrokenRig) {
        "'cast/nilo/zzz.svg' does not exist"},
       {"rotation given as a pair", [](json& r) { r["animations"]["idle"]["timelines"]["head"]["rotation"][1]["value"] = {1, 2}; },
        "value is not a number"},
+      {"swap of another size", [](json& r) { r["animations"]["ok"]["timelines"]["head"]["sprite"][0]["value"] = "cast/nilo/body"; },
+       "a swap must match its size"},
+      {"parent listed after its child", [](json& r) { std::swap(r["parts"][0], r["parts"][1]); }, "parent 'body' is listed after it"},
       {"unknown curve", [](json& r) { r["animations"]["idle"]["timelines"]["head"]["rotation"][0]["curve"] = "bouncy"; },
        "unknown curve"},
   };

@@ -8,6 +8,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -471,6 +472,29 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 world, std::uint32_t
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
   }
   return out;
+}
+
+bool PhysicsWorld::anyColliderAt(Vec2 world, std::uint32_t layerMask, bool includeTriggers) const {
+  struct Any : b2QueryCallback {
+    b2Vec2 point;
+    std::uint32_t mask;
+    bool triggers, found = false;
+    bool ReportFixture(b2Fixture* f) override {
+      if ((!triggers && f->IsSensor()) || !f->GetBody()->IsEnabled() || !f->TestPoint(point)) return true;
+      const int layer = std::countr_zero(static_cast<unsigned>(f->GetFilterData().categoryBits));
+      if (!((mask >> layer) & 1u)) return true;
+      found = true;
+      return false;
+    }
+  } q;
+  q.point = toB2(world);
+  q.mask = layerMask;
+  q.triggers = includeTriggers;
+  b2AABB box;
+  box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&q, box);
+  return q.found;
 }
 
 Collider2D* PhysicsWorld::overlapPoint(Vec2 world, std::uint32_t layerMask) {

@@ -46,6 +46,10 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   /// Every enabled collider containing the world point.
   std::vector<Collider2D*> overlapPointAll(Vec2 world, std::uint32_t layerMask = ~0u);
 
+  /// True when an enabled collider on these layers contains the point, as of the last sync()
+  /// (cheap enough to ask for every particle of an emitter each frame).
+  bool anyColliderAt(Vec2 world, std::uint32_t layerMask = ~0u, bool includeTriggers = true) const;
+
   /// Hit test for pointer input: every collider under the query's world point.
   void collect(const HitQuery& query, std::vector<Hit>& out) override;
 

@@ -390,9 +390,47 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::gatherTouches() const {
     t.pair.b = b;
     out.push_back(t);
   }
+  kinematicTriggers(out);
   std::stable_sort(out.begin(), out.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
   out.erase(std::unique(out.begin(), out.end(), [](const Touch& x, const Touch& y) { return x.pair == y.pair; }), out.end());
   return out;
+}
+
+void PhysicsWorld::kinematicTriggers(std::vector<Touch>& out) const {
+  // Box2D only makes contacts where a dynamic body takes part, yet a trigger on a kinematic body
+  // (a nozzle or a toy that follows the finger) must still notice static and kinematic areas.
+  struct Overlaps : b2QueryCallback {
+    b2Fixture* self = nullptr;
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody() == self->GetBody() || f->GetBody()->GetType() == b2_dynamicBody || !f->GetBody()->IsEnabled()) return true;
+      if (!self->IsSensor() && !f->IsSensor()) return true;
+      const b2Filter& a = self->GetFilterData();
+      const b2Filter& b = f->GetFilterData();
+      if (!(a.maskBits & b.categoryBits) || !(b.maskBits & a.categoryBits)) return true;
+      found.push_back(f);
+      return true;
+    }
+  } q;
+  for (Id id : bodies_) {
+    auto* rb = live<Rigidbody2D>(id);
+    if (!rb || !rb->body_ || rb->body_->GetType() != b2_kinematicBody || !rb->body_->IsEnabled()) continue;
+    for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+      q.self = f;
+      q.found.clear();
+      world_->QueryAABB(&q, f->GetAABB(0));
+      for (b2Fixture* g : q.found) {
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+          continue;
+        Id a = unpackId(f->GetUserData().pointer), b = unpackId(g->GetUserData().pointer);
+        if (a.gen == 0 || b.gen == 0 || a == b) continue;
+        if (b < a) std::swap(a, b);
+        Touch t;
+        t.pair = Pair{a, b, true};
+        out.push_back(t);
+      }
+    }
+  }
 }
 
 void PhysicsWorld::deliver(Phase phase, const Touch& touch) {

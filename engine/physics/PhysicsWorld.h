@@ -86,6 +86,7 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   void pushPoses();
   void pullPoses();
   std::vector<Touch> gatherTouches() const;
+  void kinematicTriggers(std::vector<Touch>& out) const;
   void deliver(Phase phase, const Touch& touch);
   void deliverSide(Phase phase, bool trigger, Collider2D& self, Collider2D& other, Vec2 point, Vec2 normal);
   void exitAll(Collider2D& c);

@@ -102,7 +102,7 @@ TEST_F(PhysicsTriggers, DeletingBothObjectsFromTheEnterCallbackIsSafe) {
   auto& zone = zoneObject.add<Recorder>();
   eng::Ref<eng::Object> self = zoneObject;
   zone.onEnter = [self](eng::Collider2D& other) {
-    other.object().destroy();
+    if (other.object().name() == "Ball") other.object().destroy();
     self->destroy();
   };
   eng::Ref<eng::Object> b = ball("Ball", {0, 0});
@@ -117,6 +117,39 @@ TEST_F(PhysicsTriggers, DeletingBothObjectsFromTheEnterCallbackIsSafe) {
   const auto hits = world().overlapPointAll({0.5f, 0});
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(&hits[0]->object(), second.get());
+}
+
+// The firefighter's nozzle: a trigger on a kinematic body that follows the finger over static
+// trigger areas. Box2D alone never pairs these; stay must still arrive every physics step.
+TEST_F(PhysicsTriggers, KinematicTriggerFollowingTheFingerMeetsStaticAreas) {
+  eng::Object& spot = box("Spot", {0, 0}, {1, 1}, true);
+  auto& spotLog = spot.add<Recorder>();
+  box("Solid", {5, 0}, {1, 1});
+  eng::Object& hose = eng::Object::create("Hose");
+  hose.transform().setPosition(eng::Vec2{-3, 0});
+  hose.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Kinematic);
+  auto& spray = hose.add<eng::CircleCollider2D>();
+  spray.setRadius(0.3f);
+  spray.setTrigger(true);
+  auto& hoseLog = hose.add<Recorder>();
+  frames(3);
+  EXPECT_TRUE(spotLog.log.empty());
+  hose.transform().setPosition(eng::Vec2{0.2f, 0});
+  frames(1);  // a 1/60 s frame holds one or two 0.02 s steps
+  EXPECT_EQ(spotLog.count("enter:Hose"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Spot"), 1);
+  const std::int64_t steps = world().steps();
+  frames(30);
+  EXPECT_EQ(spotLog.count("stay:Hose"), world().steps() - steps);
+  hose.transform().setPosition(eng::Vec2{5, 0});  // onto a solid static box: a trigger still hears it
+  frames(1);
+  EXPECT_EQ(spotLog.count("exit:Hose"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Solid"), 1);
+  spray.setEnabled(false);  // spraying stops: the exit comes at once, to the hose's listeners too
+  EXPECT_EQ(hoseLog.count("exit:Solid"), 1);
+  frames(3);
+  EXPECT_EQ(hoseLog.count("exit:Solid"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Solid"), 1);
 }
 
 TEST_F(PhysicsTriggers, SolidContactsReportEnterStayExitWithNormal) {

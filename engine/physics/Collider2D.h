@@ -66,6 +66,8 @@ class Collider2D : public Component {
   int sequence_ = 0;           // registration order, later is on top for equal depth
   Vec2 syncedPosition_{};
   float syncedRotation_ = 0;
+  float syncedLinear_[4] = {1, 0, 0, 1};
+  Vec2 builtScale_{1, 1};
 };
 
 class BoxCollider2D : public Collider2D {

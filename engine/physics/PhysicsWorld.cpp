@@ -6,6 +6,8 @@
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
 #include <bit>
@@ -46,14 +48,22 @@ struct PointQuery : b2QueryCallback {
 
 }  // namespace
 
+struct PhysicsWorld::Goodbyes : b2DestructionListener {
+  PhysicsWorld* world;
+  explicit Goodbyes(PhysicsWorld* w) : world(w) {}
+  void SayGoodbye(b2Joint* joint) override { world->forgetJoint(joint); }
+  void SayGoodbye(b2Fixture* fixture) override { world->forgetFixture(fixture); }
+};
+
 std::uintptr_t packId(Id id) { return (static_cast<std::uintptr_t>(id.slot) << 32) | id.gen; }
 Id unpackId(std::uintptr_t data) {
   return Id{static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data & 0xffffffffu)};
 }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), goodbyes_(std::make_unique<Goodbyes>(this)) {
   static_assert(sizeof(std::uintptr_t) >= 8, "ids are packed into 64-bit user data");
-  world_->SetDestructionListener(this);
+  world_->SetDestructionListener(goodbyes_.get());
   std::fill(std::begin(masks_), std::end(masks_), 0xffff);
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
@@ -168,14 +178,14 @@ void PhysicsWorld::removeJoint(SpringJoint2D& j) {
   j.joint_ = nullptr;
 }
 
-void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+void PhysicsWorld::forgetJoint(b2Joint* joint) {
   if (auto* j = live<SpringJoint2D>(unpackId(joint->GetUserData().pointer)); j && j->joint_ == joint) {
     j->joint_ = nullptr;
     j->dirty_ = true;
   }
 }
 
-void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
+void PhysicsWorld::forgetFixture(b2Fixture* fixture) {
   if (auto* c = live<Collider2D>(unpackId(fixture->GetUserData().pointer))) std::erase(c->fixtures_, fixture);
 }
 
@@ -198,9 +208,18 @@ void PhysicsWorld::build(Collider2D& c) {
   c.dirty_ = false;
   Rigidbody2D* rb = c.getInParent<Rigidbody2D>();
   if (rb && !rb->body_) rb = nullptr;
-  const Transform& t = rb ? rb->transform() : c.transform();
-  const Vec2 p = t.position().xy();
-  const float rot = t.rotation();
+  Vec2 p;
+  float rot;
+  if (rb) {
+    p = rb->transform().position().xy();
+    rot = rb->transform().rotation();
+  } else {
+    const Affine w = c.transform().world();
+    p = {w.tx, w.ty};
+    rot = std::atan2(w.b, w.a) * kRadToDeg;
+    c.builtScale_ = {std::hypot(w.a, w.b), std::hypot(w.c, w.d)};
+    c.syncedLinear_[0] = w.a, c.syncedLinear_[1] = w.b, c.syncedLinear_[2] = w.c, c.syncedLinear_[3] = w.d;
+  }
   if (rb) {
     c.body_ = rb->body_;
     c.bodyOwner_ = rb->id();
@@ -316,13 +335,24 @@ void PhysicsWorld::pushPoses() {
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = rot;
   }
-  for (Id id : colliders_) {
+  const std::vector<Id> colliders = colliders_;
+  for (Id id : colliders) {
     auto* c = live<Collider2D>(id);
     if (!c || !c->ownBody_) continue;
-    const Transform& t = c->transform();
-    const Vec2 p = t.position().xy();
-    const float rot = t.rotation();
-    if (p == c->syncedPosition_ && rot == c->syncedRotation_) continue;
+    const Affine w = c->transform().world();
+    const Vec2 p{w.tx, w.ty};
+    const float rot = std::atan2(w.b, w.a) * kRadToDeg;
+    if (p == c->syncedPosition_ && rot == c->syncedRotation_ && w.a == c->syncedLinear_[0] && w.b == c->syncedLinear_[1] &&
+        w.c == c->syncedLinear_[2] && w.d == c->syncedLinear_[3])
+      continue;
+    c->syncedLinear_[0] = w.a, c->syncedLinear_[1] = w.b, c->syncedLinear_[2] = w.c, c->syncedLinear_[3] = w.d;
+    // A new size (a wall cell scaled by its grid) needs new shapes, not just a move.
+    const Vec2 scale{std::hypot(w.a, w.b), std::hypot(w.c, w.d)};
+    if (std::fabs(scale.x - c->builtScale_.x) > 1e-5f * std::max(1.f, scale.x) ||
+        std::fabs(scale.y - c->builtScale_.y) > 1e-5f * std::max(1.f, scale.y)) {
+      build(*c);
+      continue;
+    }
     c->ownBody_->SetTransform(toB2(p), rot * kDegToRad);
     c->syncedPosition_ = p;
     c->syncedRotation_ = rot;

@@ -4,9 +4,6 @@
 // trigger and contact enter, stay and exit. Box2D never calls game code: every callback runs
 // after its step, from a list of our own ids checked against the live entities. Colliders are
 // also the hit-test source for pointer input on world objects.
-#include <box2d/b2_world.h>
-#include <box2d/b2_world_callbacks.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,13 +13,18 @@
 #include "engine/core/Math.h"
 #include "engine/input/HitTest.h"
 
+class b2Body;
+class b2Fixture;
+class b2Joint;
+class b2World;
+
 namespace eng {
 
 class Collider2D;
 class Rigidbody2D;
 class SpringJoint2D;
 
-class PhysicsWorld : public Service, public HitTester, private b2DestructionListener {
+class PhysicsWorld : public Service, public HitTester {
  public:
   static constexpr int kLayers = 16;
 
@@ -92,11 +94,14 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   void exitAll(Collider2D& c);
   void forgetBody(b2Body* body);
 
-  void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture* fixture) override;
+  // Box2D tells us when deleting a body took its fixtures and joints with it.
+  struct Goodbyes;
+  void forgetJoint(b2Joint* joint);
+  void forgetFixture(b2Fixture* fixture);
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
+  std::unique_ptr<Goodbyes> goodbyes_;
   b2Body* ground_ = nullptr;  // anchors springs with no connected body
   std::vector<Id> bodies_, colliders_, joints_;
   std::vector<Pair> overlaps_;  // pairs touching after the last step, sorted

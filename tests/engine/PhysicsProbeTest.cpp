@@ -31,6 +31,15 @@ TEST_F(PhysicsProbe, PointProbeFindsTheNearestEnabledColliderAndFollowsTransform
   EXPECT_EQ(world().overlapPoint({10, 0}), nullptr);
   back.get<eng::BoxCollider2D>()->setOffset({10, 0});
   EXPECT_EQ(&world().overlapPoint({10, 0})->object(), &back);
+
+  // A parent scaled after the collider was made (a maze cell sized by its grid).
+  eng::Object& grid = eng::Object::create("Grid");
+  grid.transform().setPosition(eng::Vec2{-20, 0});
+  box("Cell", {-20, 0}, {1, 1}).setParent(&grid);
+  EXPECT_EQ(world().overlapPoint({-19, 0}), nullptr);
+  grid.transform().setLocalScale(3);
+  ASSERT_NE(world().overlapPoint({-19, 0}), nullptr);
+  EXPECT_EQ(world().overlapPoint({-19, 0})->object().name(), "Cell");
 }
 
 TEST_F(PhysicsProbe, PressOnACollidedObjectReachesItsPointerHandler) {

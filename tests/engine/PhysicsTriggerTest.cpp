@@ -63,6 +63,7 @@ TEST_F(PhysicsTriggers, ExitIsDeliveredWhenTheOtherSideGoesAway) {
       {"deactivated", [](eng::Object& b) { b.setActive(false); }},
       {"collider disabled", [](eng::Object& b) { b.get<eng::CircleCollider2D>()->setEnabled(false); }},
       {"deleted", [](eng::Object& b) { b.destroy(); }},
+      {"body disabled", [](eng::Object& b) { b.get<eng::Rigidbody2D>()->setEnabled(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

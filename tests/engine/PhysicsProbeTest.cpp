@@ -121,6 +121,20 @@ TEST(PhysicsPolygon, AlphaOutlineTracesOuterShapesOnly) {
   EXPECT_FLOAT_EQ(areas[1], 16);  // the ring's outer outline, hole ignored
 }
 
+TEST_F(PhysicsProbe, PolygonColliderTakesTheOutlineOfItsSprite) {
+  eng::Object& head = eng::Object::create("Head");
+  auto& poly = head.add<eng::PolygonCollider2D>();
+  ASSERT_TRUE(poly.setPathsFromSprite("test_rig/head", 1.2f));  // a round face, 1.2 units wide
+  EXPECT_NE(world().overlapPoint({0, 0}), nullptr);
+  EXPECT_NE(world().overlapPoint({0.5f, 0}), nullptr);
+  EXPECT_EQ(world().overlapPoint({0.5f, 0.5f}), nullptr) << "the corner of the square is outside the circle";
+  EXPECT_EQ(world().overlapPoint({0.62f, 0}), nullptr);
+
+  EXPECT_FALSE(poly.setPathsFromSprite("nothing/here", 1));
+  EXPECT_TRUE(eng::log::contains("nothing/here"));
+  EXPECT_NE(world().overlapPoint({0, 0}), nullptr) << "a failed load keeps the old shape";
+}
+
 TEST_F(PhysicsProbe, ConcavePolygonColliderStopsABallInItsNotch) {
   world().setGravity({0, -9.81f});
   eng::Object& cup = eng::Object::create("Cup");

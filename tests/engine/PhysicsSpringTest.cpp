@@ -53,6 +53,34 @@ TEST_F(PhysicsSpring, BallFollowsMovingAnchorSlidesAlongWallNeverCrossesIt) {
   EXPECT_GT(maxY - minY, 2.f) << "the ball slid along the wall with the finger";
 }
 
+// The same drag in two fresh engines ends in the very same place.
+TEST(PhysicsDeterminism, SameInputSameResult) {
+  auto run = [] {
+    eng::Engine engine(std::make_unique<eng::HeadlessPlatform>());
+    engine.scenes().buildList().set(0, "Maze", [](eng::Scene&) {});
+    engine.start();
+    for (int i = 0; i < 10; ++i) {
+      eng::Object& wall = eng::Object::create("Wall");
+      wall.transform().setPosition(eng::Vec2{static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) * 2 - 1});
+      wall.add<eng::BoxCollider2D>().setSize({0.6f, 0.6f});
+    }
+    eng::Object& ball = eng::Object::create("Ball");
+    ball.transform().setPosition(eng::Vec2{-3, 0});
+    ball.add<eng::Rigidbody2D>();
+    ball.add<eng::CircleCollider2D>().setRadius(0.2f);
+    eng::Object& anchor = eng::Object::create("Anchor");
+    anchor.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Kinematic);
+    ball.add<eng::SpringJoint2D>().setConnectedBody(anchor.get<eng::Rigidbody2D>());
+    for (int i = 0; i < 200; ++i) {
+      anchor.transform().setPosition(eng::Vec2{std::sin(i * 0.1f) * 3, std::cos(i * 0.07f)});
+      engine.step();
+    }
+    return ball.transform().position();
+  };
+  const eng::Vec3 a = run(), b = run();
+  EXPECT_EQ(a, b);
+}
+
 TEST_F(PhysicsSpring, DisabledSpringLetsGoAndEnabledOnePullsAgain) {
   eng::Object& ball = this->ball("Ball", {0, 0});
   ball.get<eng::Rigidbody2D>()->setGravityScale(0);

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HitSorting.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -581,6 +582,10 @@ void PhysicsWorld::collect(const HitQuery& query, std::vector<Hit>& out) {
     hit.object = Ref<Object>(&c->object());
     hit.depth = c->transform().position().z;
     hit.sequence = c->sequence_;
+    if (const auto* sorting = c->object().get<HitSorting>()) {
+      hit.sortingLayer = sorting->hitSortingLayer();
+      hit.sortingOrder = sorting->hitSortingOrder();
+    }
     out.push_back(hit);
   }
 }

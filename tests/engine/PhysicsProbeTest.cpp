@@ -1,6 +1,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/physics/AlphaOutline.h"
+#include "engine/physics/HitSorting.h"
 #include "engine/physics/PolygonSplit.h"
 #include "tests/engine/PhysicsFixture.h"
 
@@ -9,6 +10,13 @@ namespace {
 struct Pressable : eng::Component, eng::PointerHandler {
   int downs = 0;
   void onPointerDown(const eng::PointerEventData&) override { ++downs; }
+};
+
+// Stands in for a sprite renderer that tells the hit tester its sorting.
+struct Sorted : eng::Component, eng::HitSorting {
+  int order = 0;
+  int hitSortingLayer() const override { return 0; }
+  int hitSortingOrder() const override { return order; }
 };
 
 using PhysicsProbe = test::PhysicsScene;
@@ -64,6 +72,18 @@ TEST_F(PhysicsProbe, PressOnACollidedObjectReachesItsPointerHandler) {
   hits.clear();
   world().collect({{0, 0}, {2.3f, 0.1f}}, hits);
   EXPECT_TRUE(hits.empty());
+
+  // Two toys on one spot: the one drawn on top (raised while dragged) takes the press.
+  eng::Object& under = box("Under", {6, 0}, {1, 1});
+  under.add<Sorted>().order = 5;
+  under.transform().setLocalPosition({6, 0, -1});  // nearer, but a lower sorting order wins less
+  eng::Object& over = box("Over", {6, 0}, {1, 1});
+  over.add<Sorted>().order = 9;
+  hits.clear();
+  world().collect({{0, 0}, {6, 0}}, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  const eng::Hit& top = eng::hitOnTop(hits[0], hits[1]) ? hits[0] : hits[1];
+  EXPECT_EQ(top.object.get(), &over);
 }
 
 TEST(PhysicsPolygon, ConcaveOutlinesSplitIntoConvexPiecesOfTheSameArea) {

@@ -1,0 +1,14 @@
+#pragma once
+// Where a world object is drawn decides which collider a press reaches first. A component that
+// knows the object's sorting (a sprite renderer) implements this next to Component; the
+// colliders' hit tester reads it from the collider's object.
+namespace eng {
+
+class HitSorting {
+ public:
+  virtual ~HitSorting() = default;
+  virtual int hitSortingLayer() const = 0;
+  virtual int hitSortingOrder() const = 0;
+};
+
+}  // namespace eng

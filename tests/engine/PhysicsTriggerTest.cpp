@@ -120,6 +120,32 @@ TEST_F(PhysicsTriggers, DeletingBothObjectsFromTheEnterCallbackIsSafe) {
   EXPECT_EQ(&hits[0]->object(), second.get());
 }
 
+// The maze's finish: the enter callback hides the ball that arrived (a "Player"), which must
+// end the overlap at once and finish the maze exactly once.
+TEST_F(PhysicsTriggers, EnterCallbackThatDeactivatesTheArrivalGetsOneExitAndNoStay) {
+  eng::Object& finish = box("Finish", {0, 0}, {1, 1}, true);
+  auto& zone = finish.add<Recorder>();
+  int finished = 0;
+  zone.onEnter = [&finished](eng::Collider2D& other) {
+    if (!other.object().compareTag("Player")) return;
+    ++finished;
+    other.object().setActive(false);
+  };
+  eng::Object& ball = this->ball("Ball", {-2, 0});
+  ball.setTag("Player");
+  ball.get<eng::Rigidbody2D>()->setVelocity({6, 0});
+  eng::Object& stranger = this->ball("Stranger", {0, 3});
+  stranger.get<eng::Rigidbody2D>()->setVelocity({0, -6});
+  frames(60);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(ball.activeSelf());
+  EXPECT_EQ(zone.count("enter:Ball"), 1);
+  EXPECT_EQ(zone.count("exit:Ball"), 1);
+  EXPECT_EQ(zone.count("stay:Ball"), 0);
+  EXPECT_EQ(zone.count("enter:Stranger"), 1) << "an untagged body passes through without finishing";
+  EXPECT_TRUE(stranger.activeSelf());
+}
+
 // The firefighter's nozzle: a trigger on a kinematic body that follows the finger over static
 // trigger areas. Box2D alone never pairs these; stay must still arrive every physics step.
 TEST_F(PhysicsTriggers, KinematicTriggerFollowingTheFingerMeetsStaticAreas) {

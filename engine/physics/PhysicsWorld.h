@@ -66,8 +66,9 @@ class PhysicsWorld : public Service, public HitTester {
   struct Pair {
     Id a, b;  // a < b
     bool trigger = false;
-    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    // A pair that turns from solid to trigger (or back) ends one kind of touch and starts the other.
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger; }
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
   };
   struct Touch {
     Pair pair;

@@ -162,14 +162,14 @@ TEST_F(PhysicsTriggers, KinematicTriggerFollowingTheFingerMeetsStaticAreas) {
   frames(3);
   EXPECT_TRUE(spotLog.log.empty());
   hose.transform().setPosition(eng::Vec2{0.2f, 0});
-  frames(1);  // a 1/60 s frame holds one or two 0.02 s steps
+  frames(2);  // at least one 0.02 s physics step
   EXPECT_EQ(spotLog.count("enter:Hose"), 1);
   EXPECT_EQ(hoseLog.count("enter:Spot"), 1);
   const std::int64_t steps = world().steps();
   frames(30);
   EXPECT_EQ(spotLog.count("stay:Hose"), world().steps() - steps);
   hose.transform().setPosition(eng::Vec2{5, 0});  // onto a solid static box: a trigger still hears it
-  frames(1);
+  frames(2);
   EXPECT_EQ(spotLog.count("exit:Hose"), 1);
   EXPECT_EQ(hoseLog.count("enter:Solid"), 1);
   spray.setEnabled(false);  // spraying stops: the exit comes at once, to the hose's listeners too
@@ -194,6 +194,14 @@ TEST_F(PhysicsTriggers, SolidContactsReportEnterStayExitWithNormal) {
   sheep.get<eng::Rigidbody2D>()->addForce({0, 10}, eng::ForceMode::Impulse);
   ASSERT_TRUE(framesUntil([&] { return sheepLog.count("contact-exit:Floor") == 1; }, 60));
   EXPECT_EQ(floorLog.count("contact-exit:Sheep"), 1);
+
+  // Landing again, then the floor turns into a trigger under the sheep: the contact ends and a
+  // trigger overlap begins.
+  ASSERT_TRUE(framesUntil([&] { return sheepLog.count("contact-enter:Floor") == 2; }, 240));
+  floor.get<eng::BoxCollider2D>()->setTrigger(true);
+  frames(2);  // at least one physics step
+  EXPECT_EQ(sheepLog.count("contact-exit:Floor"), 2);
+  EXPECT_EQ(sheepLog.count("enter:Floor"), 1);
 }
 
 }  // namespace

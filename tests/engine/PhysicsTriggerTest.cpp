@@ -166,8 +166,9 @@ TEST_F(PhysicsTriggers, KinematicTriggerFollowingTheFingerMeetsStaticAreas) {
   EXPECT_EQ(spotLog.count("enter:Hose"), 1);
   EXPECT_EQ(hoseLog.count("enter:Spot"), 1);
   const std::int64_t steps = world().steps();
+  const int stays = spotLog.count("stay:Hose");
   frames(30);
-  EXPECT_EQ(spotLog.count("stay:Hose"), world().steps() - steps);
+  EXPECT_EQ(spotLog.count("stay:Hose") - stays, world().steps() - steps);
   hose.transform().setPosition(eng::Vec2{5, 0});  // onto a solid static box: a trigger still hears it
   frames(2);
   EXPECT_EQ(spotLog.count("exit:Hose"), 1);

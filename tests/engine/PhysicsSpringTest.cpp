@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/Listeners.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "tests/engine/PhysicsFixture.h"
 
@@ -108,6 +109,43 @@ TEST_F(PhysicsSpring, DeletingTheAnchorLeavesNoDanglingJoint) {
   anchor.destroy();
   frames(3);
   EXPECT_EQ(spring.box2dJoint(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Arrivals : eng::Component, eng::TriggerListener {
+  int count = 0;
+  void onTriggerEnter(eng::Collider2D& other) override { count += other.object().compareTag("Player"); }
+};
+
+// Objects made by a scene builder awake together when the build ends; the collider is added
+// before its body here, and still moves with it.
+using PhysicsScenes = test::Headless;
+
+TEST_F(PhysicsScenes, BuiltByABuilderCollidesAndTriggers) {
+  buildList().set(0, "Maze", [](eng::Scene&) {
+    eng::Object& wall = eng::Object::create("Wall");
+    wall.transform().setPosition(eng::Vec2{0, -2});
+    wall.add<eng::BoxCollider2D>().setSize({10, 1});
+    eng::Object& finish = eng::Object::create("Finish");
+    finish.transform().setPosition(eng::Vec2{3, -1.2f});
+    auto& area = finish.add<eng::BoxCollider2D>();
+    area.setTrigger(true);
+    finish.add<Arrivals>();
+    eng::Object& ball = eng::Object::create("Ball");
+    ball.setTag("Player");
+    ball.add<eng::CircleCollider2D>().setRadius(0.3f);
+    ball.add<eng::Rigidbody2D>().setVelocity({3, 0});
+  });
+  engine->start();
+  eng::Object* ball = engine->scenes().find("Ball");
+  ASSERT_NE(ball, nullptr);
+  frames(120);
+  EXPECT_NEAR(ball->transform().position().y, -1.2f, 0.02f) << "resting on the wall";
+  EXPECT_GT(ball->transform().position().x, 3);
+  EXPECT_EQ(engine->scenes().find("Finish")->get<Arrivals>()->count, 1);
 }
 
 }  // namespace

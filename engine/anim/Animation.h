@@ -15,18 +15,25 @@ class Animation : public Component {
  public:
   /// Adds (or replaces) a clip under a name.
   void addClip(AnimationClipPtr clip, const std::string& name);
+  /// Removes a clip (stopping it if it plays).
   void removeClip(const std::string& name);
+  /// True when a clip has this name.
   bool hasClip(const std::string& name) const { return clips_.count(name) > 0; }
   /// Plays a clip from its start; false (logged) when there is no clip of that name.
   bool play(const std::string& name);
   /// Stops the clip playing, leaving the pose where it is.
   void stop();
+  /// True while a clip plays and has not reached its end.
   bool isPlaying() const { return cursor_.clip && !cursor_.finished; }
+  /// True while the named clip plays.
   bool isPlaying(const std::string& name) const { return isPlaying() && playing_ == name; }
   /// Seconds into the clip playing.
   float time() const { return cursor_.time; }
+  /// Playback speed (1 normal).
   float speed() const { return speed_; }
+  /// Sets the playback speed.
   void setSpeed(float s) { speed_ = s; }
+  /// Advances by real time (ignoring the time scale) when on.
   void setUseRealTime(bool on) { realTime_ = on; }
   /// Plays the named clip when the component starts.
   void setPlayAutomatically(const std::string& name) { autoPlay_ = name; }

@@ -34,9 +34,13 @@ struct AnimationEvent {
 class AnimationTarget {
  public:
   virtual ~AnimationTarget() = default;
+  /// The colour shown now, so one channel can be animated alone.
   virtual Color animatedColor() const { return Color::white(); }
+  /// Shows a colour.
   virtual void setAnimatedColor(Color) {}
+  /// Shows another sprite.
   virtual void setAnimatedSprite(const std::string& /*sprite*/) {}
+  /// Sets a named float channel ("fillAmount" for a filled image).
   virtual void setAnimatedFloat(const std::string& /*channel*/, float) {}
 };
 
@@ -44,12 +48,14 @@ class AnimationTarget {
 class AnimationEventListener {
  public:
   virtual ~AnimationEventListener() = default;
+  /// A clip playing on this object passed one of its events.
   virtual void onAnimationEvent(const AnimationEvent& event) = 0;
 };
 
 class AnimationClip {
  public:
   explicit AnimationClip(std::string name = "clip") : name_(std::move(name)) {}
+  /// The clip's name.
   const std::string& name() const { return name_; }
 
   /// Animates a property of the object at `path` below the animated one ("" is the object itself).
@@ -60,13 +66,18 @@ class AnimationClip {
   void setSpriteKey(const std::string& path, float time, std::string sprite);
   /// Fires a named event when playback passes `time`.
   void addEvent(AnimationEvent event);
+  /// Fires an event with no arguments at `time`.
   void addEvent(float time, std::string name) { addEvent(AnimationEvent{time, std::move(name), {}, 0}); }
+  /// The events, sorted by time.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
   /// Length in seconds: set, or else the last key or event.
   float length() const;
+  /// Fixes the length instead of taking the last key.
   void setLength(float seconds) { length_ = seconds; }
+  /// True when the clip starts over at its end.
   bool looping() const { return loop_; }
+  /// Makes the clip loop or end.
   void setLooping(bool loop) { loop_ = loop; }
 
   /// Poses `root` and its descendants at a time of the clip.

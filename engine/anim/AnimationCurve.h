@@ -18,14 +18,18 @@ class AnimationCurve {
   AnimationCurve(std::initializer_list<std::pair<float, float>> keys);
   /// Adds a key, keeping the keys sorted by time; a key at the same time is replaced.
   void addKey(Keyframe key);
+  /// Adds a key with flat tangents.
   void addKey(float time, float value) { addKey(Keyframe{time, value, 0, 0}); }
   /// Gives every key a smooth automatic tangent: inner keys take the slope between their
   /// neighbours, the first and last are flat.
   void smoothTangents();
   /// The value at a time; before the first key the first value, after the last the last.
   float evaluate(float time) const;
+  /// The keys, sorted by time.
   const std::vector<Keyframe>& keys() const { return keys_; }
+  /// True when the curve has no keys.
   bool empty() const { return keys_.empty(); }
+  /// The time of the last key.
   float duration() const { return keys_.empty() ? 0 : keys_.back().time; }
 
  private:
@@ -36,6 +40,7 @@ class AnimationCurve {
 template <class T>
 class SteppedCurve {
  public:
+  /// Adds a key, replacing one at the same time.
   void addKey(float time, T value) {
     auto it = keys_.begin();
     while (it != keys_.end() && it->first < time) ++it;
@@ -50,6 +55,7 @@ class SteppedCurve {
       if (k.first <= time) v = &k.second;
     return v;
   }
+  /// The time of the last key.
   float duration() const { return keys_.empty() ? 0 : keys_.back().first; }
 
  private:

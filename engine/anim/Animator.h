@@ -23,9 +23,11 @@ class Animator : public Component {
   bool play(const std::string& state, int layer = 0, float normalizedTime = 0);
   /// Sets a trigger; it stays set until a transition uses it or it is reset.
   void setTrigger(const std::string& name);
+  /// Clears a trigger that no transition has used yet.
   void resetTrigger(const std::string& name);
   /// The playback speed of every layer.
   float speed() const { return speed_; }
+  /// Sets the playback speed of every layer.
   void setSpeed(float s) { speed_ = s; }
   /// Advances by real time (ignores the time scale) when on.
   void setUseRealTime(bool on) { realTime_ = on; }

@@ -18,6 +18,7 @@ class SkeletonState {
   explicit SkeletonState(RigPtr rig) { setRig(std::move(rig)); }
   /// Changes the rig; every track is cleared.
   void setRig(RigPtr rig);
+  /// The rig played.
   const RigPtr& rig() const { return rig_; }
 
   /// Plays an animation on a track now, dropping what the track played and queued; false
@@ -28,6 +29,7 @@ class SkeletonState {
   bool addAnimation(int track, const std::string& name, bool loop, float delay = 0);
   /// Empties a track; the parts it keyed go back to lower tracks or their rest.
   void clearTrack(int track);
+  /// Empties every track.
   void clearTracks();
   /// The animation a track plays now, or "".
   std::string current(int track) const;

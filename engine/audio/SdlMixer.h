@@ -17,6 +17,7 @@ class SdlMixer : public Mixer {
   void advance(double realSeconds) override {
     if (!open()) skip(realSeconds);
   }
+  /// The device's sample rate.
   int deviceRate() const { return rate_; }
 
  protected:

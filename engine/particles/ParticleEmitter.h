@@ -72,11 +72,13 @@ class ParticleEmitter : public Component, public Drawable {
   void stop(bool clearParticles = false);
   /// Removes every live particle.
   void clear() { particles_.clear(); }
+  /// True while emitting over time.
   bool isPlaying() const { return playing_; }
   /// Emits n particles now (also while stopped), up to maxParticles.
   void emit(int n);
   /// Live particles.
   int particleCount() const { return static_cast<int>(particles_.size()); }
+  /// The live particles.
   const std::vector<Particle>& particles() const { return particles_; }
   /// Moves every particle on by `seconds` (the component does this every frame).
   void simulate(float seconds);

@@ -7,7 +7,9 @@ namespace eng {
 class HitSorting {
  public:
   virtual ~HitSorting() = default;
+  /// The sorting layer the object is drawn on.
   virtual int hitSortingLayer() const = 0;
+  /// The order within that layer.
   virtual int hitSortingOrder() const = 0;
 };
 

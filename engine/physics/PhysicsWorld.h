@@ -33,9 +33,11 @@ class PhysicsWorld : public Service, public HitTester {
 
   /// World gravity in units per second squared (default 0, -9.81).
   Vec2 gravity() const;
+  /// Sets the world gravity.
   void setGravity(Vec2 g);
   /// Whether objects on these two layers touch (all pairs do by default).
   void setLayersCollide(int a, int b, bool collide);
+  /// True when objects on these layers touch.
   bool layersCollide(int a, int b) const;
 
   /// Advances one fixed step and delivers its callbacks (the engine does this each step).
@@ -57,6 +59,7 @@ class PhysicsWorld : public Service, public HitTester {
 
   /// Steps taken so far.
   std::int64_t steps() const { return steps_; }
+  /// The Box2D world underneath, for the physics layer's own code.
   b2World& box2d() { return *world_; }
 
  private:

@@ -71,6 +71,8 @@ class Mixer {
   void mixInto(float* out, int frames, int deviceRate);
   /// Moves every playing voice on by real seconds without producing sound.
   void skip(double seconds);
+  /// Lets go of the clips of voices the audio thread finished (it never frees memory itself).
+  void releaseFinished();
 
  private:
   Voice* find(VoiceId v);

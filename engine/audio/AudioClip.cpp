@@ -12,15 +12,15 @@ namespace eng {
 namespace {
 
 std::shared_ptr<const AudioClip> loadWav(const std::filesystem::path& file, const std::string& name) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length)) {
     log::error("Audio: could not read the WAV file {}: {}", file.string(), SDL_GetError());
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 2, format.freq) < 0) {
     log::error("Audio: the WAV file {} has a format that cannot be converted: {}", file.string(), SDL_GetError());
     SDL_FreeWAV(buffer);
     return nullptr;
@@ -37,7 +37,7 @@ std::shared_ptr<const AudioClip> loadWav(const std::filesystem::path& file, cons
   const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
   std::vector<float> samples(bytes / sizeof(float) / 2 * 2);
   std::copy_n(reinterpret_cast<const float*>(work.data()), samples.size(), samples.data());
-  return std::make_shared<AudioClip>(name, spec.freq, std::move(samples));
+  return std::make_shared<AudioClip>(name, format.freq, std::move(samples));
 }
 
 // Ogg goes through libvorbisfile: SDL_mixer's decoder needs its own opened device and converts to

@@ -17,11 +17,13 @@ class AudioClip {
 
   /// The file's name without its extension.
   const std::string& name() const { return name_; }
+  /// Sample frames per second.
   int sampleRate() const { return rate_; }
   /// Sample frames (one left and one right sample each).
   std::size_t frames() const { return samples_.size() / 2; }
   /// Exact length in seconds.
   double length() const { return rate_ > 0 ? static_cast<double>(frames()) / rate_ : 0.0; }
+  /// Interleaved left and right samples.
   const std::vector<float>& samples() const { return samples_; }
 
  private:

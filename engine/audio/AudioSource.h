@@ -9,32 +9,44 @@ namespace eng {
 
 class AudioSource : public Component {
  public:
+  /// The clip this source plays.
   const ClipPtr& clip() const { return clip_; }
   /// Changes the clip; a clip playing now is stopped.
   void setClip(ClipPtr clip);
+  /// The source's volume.
   float volume() const { return volume_; }
   /// 0 silent, 1 as recorded.
   void setVolume(float v);
+  /// The source's pitch.
   float pitch() const { return pitch_; }
   /// 1 as recorded, 2 an octave up and twice as fast (kept within the mixer's range).
   void setPitch(float p);
+  /// True when the clip starts over at its end.
   bool loop() const { return loop_; }
+  /// Loops the clip or lets it end.
   void setLoop(bool loop);
+  /// True while the source is silenced.
   bool mute() const { return mute_; }
+  /// Silences the source or lets it be heard, keeping its volume.
   void setMute(bool mute);
   /// Plays the clip when the component is first enabled.
   void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
   /// Plays the clip from the start (or restarts it).
   void play();
+  /// Stops playback; the next play starts from the beginning.
   void stop();
+  /// Holds playback where it is.
   void pause();
+  /// Goes on from where it was paused.
   void unPause();
   /// True while the clip is playing and not paused.
   bool isPlaying() const;
+  /// True while paused.
   bool isPaused() const;
   /// Playback position in seconds.
   double time() const;
+  /// Jumps to a position (the start position of the next play when stopped).
   void setTime(double seconds);
 
  protected:

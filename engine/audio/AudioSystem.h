@@ -12,6 +12,7 @@ class AudioSystem : public Service {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
+  /// The mixer the platform called for.
   Mixer& mixer() { return *mixer_; }
 
  private:

@@ -132,6 +132,13 @@ void Mixer::skip(double seconds) {
   unlock();
 }
 
+void Mixer::releaseFinished() {
+  lock();
+  for (Voice& v : voices_)
+    if (!v.active && v.clip) v.clip.reset();
+  unlock();
+}
+
 void Mixer::mixInto(float* out, int frames, int deviceRate) {
   // Called from the audio thread with the lock held by the device.
   for (Voice& v : voices_) {

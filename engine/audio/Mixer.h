@@ -29,22 +29,31 @@ class Mixer {
 
   /// Starts a clip from `startSeconds`; no voice (logged) when all are busy or the clip is empty.
   VoiceId play(const ClipPtr& clip, float volume, float pitch, bool loop, double startSeconds = 0);
+  /// Ends a voice; unknown or finished voices are ignored.
   void stop(VoiceId v);
+  /// Ends every voice.
   void stopAll();
   /// True while the voice has not finished or been stopped (paused voices count as playing).
   bool active(VoiceId v) const;
+  /// True while the voice is paused.
   bool paused(VoiceId v) const;
+  /// Pauses or resumes a voice.
   void setPaused(VoiceId v, bool paused);
+  /// Sets a voice's volume (0 or more).
   void setVolume(VoiceId v, float volume);
   /// Playback speed and pitch together; kept within kMinPitch..kMaxPitch.
   void setPitch(VoiceId v, float pitch);
+  /// Makes a voice loop or end at the end of its clip.
   void setLoop(VoiceId v, bool loop);
   /// Playback position in seconds of the clip.
   double position(VoiceId v) const;
+  /// Moves a voice to a position in seconds.
   void setPosition(VoiceId v, double seconds);
   /// Voices in use.
   int activeVoices() const;
+  /// The volume applied on top of every voice.
   float masterVolume() const { return master_; }
+  /// Sets the master volume (0 to 1).
   void setMasterVolume(float v);
 
  protected:
@@ -62,6 +71,8 @@ class Mixer {
   void mixInto(float* out, int frames, int deviceRate);
   /// Moves every playing voice on by real seconds without producing sound.
   void skip(double seconds);
+  /// Lets go of the clips of voices the audio thread finished (it never frees memory itself).
+  void releaseFinished();
 
  private:
   Voice* find(VoiceId v);

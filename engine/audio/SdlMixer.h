@@ -15,8 +15,10 @@ class SdlMixer : public Mixer {
   bool silent() const override { return !open(); }
   /// Without a device the voices still run on real time, as on the silent mixer.
   void advance(double realSeconds) override {
-    if (!open()) skip(realSeconds);
+    if (open()) releaseFinished();
+    else skip(realSeconds);
   }
+  /// The device's sample rate.
   int deviceRate() const { return rate_; }
 
  protected:

@@ -19,15 +19,21 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  /// True when the collider reports overlaps instead of stopping things.
   bool isTrigger() const { return trigger_; }
   /// A trigger reports overlaps and stops nothing.
   void setTrigger(bool on);
+  /// The shape's offset in the object's local space.
   Vec2 offset() const { return offset_; }
   /// Moves the shape in the object's local space.
   void setOffset(Vec2 offset);
+  /// Friction against other colliders (0 slides freely).
   float friction() const { return friction_; }
+  /// Sets the friction (0 or more).
   void setFriction(float f);
+  /// Restitution: 0 does not bounce, 1 bounces back fully.
   float bounciness() const { return bounciness_; }
+  /// Sets the bounciness (0 to 1).
   void setBounciness(float b);
   /// The body this collider moves with, or null for a static collider.
   Rigidbody2D* attachedBody() const;
@@ -66,11 +72,15 @@ class Collider2D : public Component {
   int sequence_ = 0;           // registration order, later is on top for equal depth
   Vec2 syncedPosition_{};
   float syncedRotation_ = 0;
+  float syncedLinear_[4] = {1, 0, 0, 1};
+  Vec2 builtScale_{1, 1};
 };
 
 class BoxCollider2D : public Collider2D {
  public:
+  /// Width and height in the object's local space.
   Vec2 size() const { return size_; }
+  /// Sets the width and height.
   void setSize(Vec2 size);
 
  protected:
@@ -82,7 +92,9 @@ class BoxCollider2D : public Collider2D {
 
 class CircleCollider2D : public Collider2D {
  public:
+  /// Radius in the object's local space.
   float radius() const { return radius_; }
+  /// Sets the radius.
   void setRadius(float r);
 
  protected:
@@ -96,7 +108,9 @@ class PolygonCollider2D : public Collider2D {
  public:
   /// One or more outlines in local space (any winding, concave allowed); replaces the old ones.
   void setPaths(std::vector<std::vector<Vec2>> paths);
+  /// One outline in local space; replaces the old ones.
   void setPath(std::vector<Vec2> path) { setPaths({std::move(path)}); }
+  /// The outlines as given.
   const std::vector<std::vector<Vec2>>& paths() const { return paths_; }
   /// Takes the outline of a sprite (assets/art/<name>.svg) traced from its alpha; the sprite
   /// is `unitsWide` world units wide with its pivot at the centre. False (logged) on failure.

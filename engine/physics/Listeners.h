@@ -20,18 +20,22 @@ struct Collision2D {
 class TriggerListener {
  public:
   virtual ~TriggerListener() = default;
+  /// The other collider began to overlap this one.
   virtual void onTriggerEnter(Collider2D& /*other*/) {}
   /// Every physics step while the two overlap.
   virtual void onTriggerStay(Collider2D& /*other*/) {}
+  /// The overlap ended (or the other went away).
   virtual void onTriggerExit(Collider2D& /*other*/) {}
 };
 
 class ContactListener {
  public:
   virtual ~ContactListener() = default;
+  /// The two began to touch.
   virtual void onContactEnter(const Collision2D&) {}
   /// Every physics step while the two touch.
   virtual void onContactStay(const Collision2D&) {}
+  /// They stopped touching (or the other went away).
   virtual void onContactExit(const Collision2D&) {}
 };
 

@@ -6,14 +6,18 @@
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HitSorting.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -45,14 +49,22 @@ struct PointQuery : b2QueryCallback {
 
 }  // namespace
 
+struct PhysicsWorld::Goodbyes : b2DestructionListener {
+  PhysicsWorld* world;
+  explicit Goodbyes(PhysicsWorld* w) : world(w) {}
+  void SayGoodbye(b2Joint* joint) override { world->forgetJoint(joint); }
+  void SayGoodbye(b2Fixture* fixture) override { world->forgetFixture(fixture); }
+};
+
 std::uintptr_t packId(Id id) { return (static_cast<std::uintptr_t>(id.slot) << 32) | id.gen; }
 Id unpackId(std::uintptr_t data) {
   return Id{static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data & 0xffffffffu)};
 }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), goodbyes_(std::make_unique<Goodbyes>(this)) {
   static_assert(sizeof(std::uintptr_t) >= 8, "ids are packed into 64-bit user data");
-  world_->SetDestructionListener(this);
+  world_->SetDestructionListener(goodbyes_.get());
   std::fill(std::begin(masks_), std::end(masks_), 0xffff);
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
@@ -167,14 +179,14 @@ void PhysicsWorld::removeJoint(SpringJoint2D& j) {
   j.joint_ = nullptr;
 }
 
-void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+void PhysicsWorld::forgetJoint(b2Joint* joint) {
   if (auto* j = live<SpringJoint2D>(unpackId(joint->GetUserData().pointer)); j && j->joint_ == joint) {
     j->joint_ = nullptr;
     j->dirty_ = true;
   }
 }
 
-void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
+void PhysicsWorld::forgetFixture(b2Fixture* fixture) {
   if (auto* c = live<Collider2D>(unpackId(fixture->GetUserData().pointer))) std::erase(c->fixtures_, fixture);
 }
 
@@ -197,9 +209,18 @@ void PhysicsWorld::build(Collider2D& c) {
   c.dirty_ = false;
   Rigidbody2D* rb = c.getInParent<Rigidbody2D>();
   if (rb && !rb->body_) rb = nullptr;
-  const Transform& t = rb ? rb->transform() : c.transform();
-  const Vec2 p = t.position().xy();
-  const float rot = t.rotation();
+  Vec2 p;
+  float rot;
+  if (rb) {
+    p = rb->transform().position().xy();
+    rot = rb->transform().rotation();
+  } else {
+    const Affine w = c.transform().world();
+    p = {w.tx, w.ty};
+    rot = std::atan2(w.b, w.a) * kRadToDeg;
+    c.builtScale_ = {std::hypot(w.a, w.b), std::hypot(w.c, w.d)};
+    c.syncedLinear_[0] = w.a, c.syncedLinear_[1] = w.b, c.syncedLinear_[2] = w.c, c.syncedLinear_[3] = w.d;
+  }
   if (rb) {
     c.body_ = rb->body_;
     c.bodyOwner_ = rb->id();
@@ -315,13 +336,24 @@ void PhysicsWorld::pushPoses() {
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = rot;
   }
-  for (Id id : colliders_) {
+  const std::vector<Id> colliders = colliders_;
+  for (Id id : colliders) {
     auto* c = live<Collider2D>(id);
     if (!c || !c->ownBody_) continue;
-    const Transform& t = c->transform();
-    const Vec2 p = t.position().xy();
-    const float rot = t.rotation();
-    if (p == c->syncedPosition_ && rot == c->syncedRotation_) continue;
+    const Affine w = c->transform().world();
+    const Vec2 p{w.tx, w.ty};
+    const float rot = std::atan2(w.b, w.a) * kRadToDeg;
+    if (p == c->syncedPosition_ && rot == c->syncedRotation_ && w.a == c->syncedLinear_[0] && w.b == c->syncedLinear_[1] &&
+        w.c == c->syncedLinear_[2] && w.d == c->syncedLinear_[3])
+      continue;
+    c->syncedLinear_[0] = w.a, c->syncedLinear_[1] = w.b, c->syncedLinear_[2] = w.c, c->syncedLinear_[3] = w.d;
+    // A new size (a wall cell scaled by its grid) needs new shapes, not just a move.
+    const Vec2 scale{std::hypot(w.a, w.b), std::hypot(w.c, w.d)};
+    if (std::fabs(scale.x - c->builtScale_.x) > 1e-5f * std::max(1.f, scale.x) ||
+        std::fabs(scale.y - c->builtScale_.y) > 1e-5f * std::max(1.f, scale.y)) {
+      build(*c);
+      continue;
+    }
     c->ownBody_->SetTransform(toB2(p), rot * kDegToRad);
     c->syncedPosition_ = p;
     c->syncedRotation_ = rot;
@@ -389,9 +421,47 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::gatherTouches() const {
     t.pair.b = b;
     out.push_back(t);
   }
+  kinematicTriggers(out);
   std::stable_sort(out.begin(), out.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
   out.erase(std::unique(out.begin(), out.end(), [](const Touch& x, const Touch& y) { return x.pair == y.pair; }), out.end());
   return out;
+}
+
+void PhysicsWorld::kinematicTriggers(std::vector<Touch>& out) const {
+  // Box2D only makes contacts where a dynamic body takes part, yet a trigger on a kinematic body
+  // (a nozzle or a toy that follows the finger) must still notice static and kinematic areas.
+  struct Overlaps : b2QueryCallback {
+    b2Fixture* self = nullptr;
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody() == self->GetBody() || f->GetBody()->GetType() == b2_dynamicBody || !f->GetBody()->IsEnabled()) return true;
+      if (!self->IsSensor() && !f->IsSensor()) return true;
+      const b2Filter& a = self->GetFilterData();
+      const b2Filter& b = f->GetFilterData();
+      if (!(a.maskBits & b.categoryBits) || !(b.maskBits & a.categoryBits)) return true;
+      found.push_back(f);
+      return true;
+    }
+  } q;
+  for (Id id : bodies_) {
+    auto* rb = live<Rigidbody2D>(id);
+    if (!rb || !rb->body_ || rb->body_->GetType() != b2_kinematicBody || !rb->body_->IsEnabled()) continue;
+    for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+      q.self = f;
+      q.found.clear();
+      world_->QueryAABB(&q, f->GetAABB(0));
+      for (b2Fixture* g : q.found) {
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+          continue;
+        Id a = unpackId(f->GetUserData().pointer), b = unpackId(g->GetUserData().pointer);
+        if (a.gen == 0 || b.gen == 0 || a == b) continue;
+        if (b < a) std::swap(a, b);
+        Touch t;
+        t.pair = Pair{a, b, true};
+        out.push_back(t);
+      }
+    }
+  }
 }
 
 void PhysicsWorld::deliver(Phase phase, const Touch& touch) {
@@ -473,6 +543,29 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 world, std::uint32_t
   return out;
 }
 
+bool PhysicsWorld::anyColliderAt(Vec2 world, std::uint32_t layerMask, bool includeTriggers) const {
+  struct Any : b2QueryCallback {
+    b2Vec2 point;
+    std::uint32_t mask;
+    bool triggers, found = false;
+    bool ReportFixture(b2Fixture* f) override {
+      if ((!triggers && f->IsSensor()) || !f->GetBody()->IsEnabled() || !f->TestPoint(point)) return true;
+      const int layer = std::countr_zero(static_cast<unsigned>(f->GetFilterData().categoryBits));
+      if (!((mask >> layer) & 1u)) return true;
+      found = true;
+      return false;
+    }
+  } q;
+  q.point = toB2(world);
+  q.mask = layerMask;
+  q.triggers = includeTriggers;
+  b2AABB box;
+  box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&q, box);
+  return q.found;
+}
+
 Collider2D* PhysicsWorld::overlapPoint(Vec2 world, std::uint32_t layerMask) {
   Collider2D* best = nullptr;
   for (Collider2D* c : overlapPointAll(world, layerMask)) {
@@ -489,6 +582,10 @@ void PhysicsWorld::collect(const HitQuery& query, std::vector<Hit>& out) {
     hit.object = Ref<Object>(&c->object());
     hit.depth = c->transform().position().z;
     hit.sequence = c->sequence_;
+    if (const auto* sorting = c->object().get<HitSorting>()) {
+      hit.sortingLayer = sorting->hitSortingLayer();
+      hit.sortingOrder = sorting->hitSortingOrder();
+    }
     out.push_back(hit);
   }
 }

@@ -4,9 +4,6 @@
 // trigger and contact enter, stay and exit. Box2D never calls game code: every callback runs
 // after its step, from a list of our own ids checked against the live entities. Colliders are
 // also the hit-test source for pointer input on world objects.
-#include <box2d/b2_world.h>
-#include <box2d/b2_world_callbacks.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,13 +13,18 @@
 #include "engine/core/Math.h"
 #include "engine/input/HitTest.h"
 
+class b2Body;
+class b2Fixture;
+class b2Joint;
+class b2World;
+
 namespace eng {
 
 class Collider2D;
 class Rigidbody2D;
 class SpringJoint2D;
 
-class PhysicsWorld : public Service, public HitTester, private b2DestructionListener {
+class PhysicsWorld : public Service, public HitTester {
  public:
   static constexpr int kLayers = 16;
 
@@ -31,9 +33,11 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
 
   /// World gravity in units per second squared (default 0, -9.81).
   Vec2 gravity() const;
+  /// Sets the world gravity.
   void setGravity(Vec2 g);
   /// Whether objects on these two layers touch (all pairs do by default).
   void setLayersCollide(int a, int b, bool collide);
+  /// True when objects on these layers touch.
   bool layersCollide(int a, int b) const;
 
   /// Advances one fixed step and delivers its callbacks (the engine does this each step).
@@ -46,11 +50,16 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   /// Every enabled collider containing the world point.
   std::vector<Collider2D*> overlapPointAll(Vec2 world, std::uint32_t layerMask = ~0u);
 
+  /// True when an enabled collider on these layers contains the point, as of the last sync()
+  /// (cheap enough to ask for every particle of an emitter each frame).
+  bool anyColliderAt(Vec2 world, std::uint32_t layerMask = ~0u, bool includeTriggers = true) const;
+
   /// Hit test for pointer input: every collider under the query's world point.
   void collect(const HitQuery& query, std::vector<Hit>& out) override;
 
   /// Steps taken so far.
   std::int64_t steps() const { return steps_; }
+  /// The Box2D world underneath, for the physics layer's own code.
   b2World& box2d() { return *world_; }
 
  private:
@@ -60,8 +69,9 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   struct Pair {
     Id a, b;  // a < b
     bool trigger = false;
-    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    // A pair that turns from solid to trigger (or back) ends one kind of touch and starts the other.
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger; }
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
   };
   struct Touch {
     Pair pair;
@@ -82,16 +92,20 @@ class PhysicsWorld : public Service, public HitTester, private b2DestructionList
   void pushPoses();
   void pullPoses();
   std::vector<Touch> gatherTouches() const;
+  void kinematicTriggers(std::vector<Touch>& out) const;
   void deliver(Phase phase, const Touch& touch);
   void deliverSide(Phase phase, bool trigger, Collider2D& self, Collider2D& other, Vec2 point, Vec2 normal);
   void exitAll(Collider2D& c);
   void forgetBody(b2Body* body);
 
-  void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture* fixture) override;
+  // Box2D tells us when deleting a body took its fixtures and joints with it.
+  struct Goodbyes;
+  void forgetJoint(b2Joint* joint);
+  void forgetFixture(b2Fixture* fixture);
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
+  std::unique_ptr<Goodbyes> goodbyes_;
   b2Body* ground_ = nullptr;  // anchors springs with no connected body
   std::vector<Id> bodies_, colliders_, joints_;
   std::vector<Pair> overlaps_;  // pairs touching after the last step, sorted

@@ -74,7 +74,6 @@ void Rigidbody2D::setAngularVelocity(float dps) {
   if (body_) body_->SetAngularVelocity(dps * kDegToRad), body_->SetAwake(true);
 }
 void Rigidbody2D::addForce(Vec2 f, ForceMode mode) {
-  if (!body_) Engine::current().service<PhysicsWorld>().sync();
   if (!body_ || !body_->IsEnabled()) return;
   if (mode == ForceMode::Force) body_->ApplyForceToCenter({f.x, f.y}, true);
   else body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);

@@ -14,6 +14,7 @@ class Rigidbody2D;
 
 class SpringJoint2D : public Component {
  public:
+  /// The body at the other end, or none for a world point.
   Ref<Rigidbody2D> connectedBody() const { return connected_; }
   /// The other end; none ties the spring to the world point `connectedAnchor`.
   void setConnectedBody(Ref<Rigidbody2D> body);
@@ -21,15 +22,19 @@ class SpringJoint2D : public Component {
   void setAnchor(Vec2 local);
   /// Where it holds the connected body, in that body's local space (world space without one).
   void setConnectedAnchor(Vec2 p);
+  /// The rest length.
   float distance() const { return distance_; }
   /// The rest length; ignored while autoConfigureDistance is on (the length at creation).
   void setDistance(float d);
+  /// Takes the rest length from the distance when the spring is made.
   void setAutoConfigureDistance(bool on);
   /// Springiness as an oscillation frequency in hertz and a damping ratio (0 bouncy, 1 critical).
   void setFrequency(float hertz, float dampingRatio);
   /// Springiness as a stiffness (N/m) and a damping (N·s/m).
   void setStiffness(float stiffness, float damping);
+  /// The oscillation frequency in hertz.
   float frequency() const { return frequency_; }
+  /// The damping ratio.
   float dampingRatio() const { return dampingRatio_; }
 
   /// The Box2D joint, or null while it is not built. For the physics layer only.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Vibration.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/AudioFiles.h"
 #include "tests/support/Headless.h"
@@ -102,6 +103,12 @@ TEST_F(AudioPlayback, SourceKeptAcrossLoadsPlaysOnAndOthersStopWithTheirScene) {
   EXPECT_FALSE(left);
   EXPECT_EQ(engine->service<eng::AudioSystem>().mixer().activeVoices(), 1);
   EXPECT_GT(kept.time(), 0.07);
+}
+
+TEST_F(AudioPlayback, VibrationReachesThePlatform) {
+  eng::vibrate();
+  eng::vibrate();
+  EXPECT_EQ(platform->vibrations(), 2);
 }
 
 // Exposes the mixing loop to check resampling without a sound card.

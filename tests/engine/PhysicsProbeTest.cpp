@@ -1,6 +1,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/physics/AlphaOutline.h"
+#include "engine/physics/HitSorting.h"
 #include "engine/physics/PolygonSplit.h"
 #include "tests/engine/PhysicsFixture.h"
 
@@ -9,6 +10,13 @@ namespace {
 struct Pressable : eng::Component, eng::PointerHandler {
   int downs = 0;
   void onPointerDown(const eng::PointerEventData&) override { ++downs; }
+};
+
+// Stands in for a sprite renderer that tells the hit tester its sorting.
+struct Sorted : eng::Component, eng::HitSorting {
+  int order = 0;
+  int hitSortingLayer() const override { return 0; }
+  int hitSortingOrder() const override { return order; }
 };
 
 using PhysicsProbe = test::PhysicsScene;
@@ -31,6 +39,15 @@ TEST_F(PhysicsProbe, PointProbeFindsTheNearestEnabledColliderAndFollowsTransform
   EXPECT_EQ(world().overlapPoint({10, 0}), nullptr);
   back.get<eng::BoxCollider2D>()->setOffset({10, 0});
   EXPECT_EQ(&world().overlapPoint({10, 0})->object(), &back);
+
+  // A parent scaled after the collider was made (a maze cell sized by its grid).
+  eng::Object& grid = eng::Object::create("Grid");
+  grid.transform().setPosition(eng::Vec2{-20, 0});
+  box("Cell", {-20, 0}, {1, 1}).setParent(&grid);
+  EXPECT_EQ(world().overlapPoint({-19, 0}), nullptr);
+  grid.transform().setLocalScale(3);
+  ASSERT_NE(world().overlapPoint({-19, 0}), nullptr);
+  EXPECT_EQ(world().overlapPoint({-19, 0})->object().name(), "Cell");
 }
 
 TEST_F(PhysicsProbe, PressOnACollidedObjectReachesItsPointerHandler) {
@@ -55,6 +72,18 @@ TEST_F(PhysicsProbe, PressOnACollidedObjectReachesItsPointerHandler) {
   hits.clear();
   world().collect({{0, 0}, {2.3f, 0.1f}}, hits);
   EXPECT_TRUE(hits.empty());
+
+  // Two toys on one spot: the one drawn on top (raised while dragged) takes the press.
+  eng::Object& under = box("Under", {6, 0}, {1, 1});
+  under.add<Sorted>().order = 5;
+  under.transform().setLocalPosition({6, 0, -1});  // nearer, but a lower sorting order wins less
+  eng::Object& over = box("Over", {6, 0}, {1, 1});
+  over.add<Sorted>().order = 9;
+  hits.clear();
+  world().collect({{0, 0}, {6, 0}}, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  const eng::Hit& top = eng::hitOnTop(hits[0], hits[1]) ? hits[0] : hits[1];
+  EXPECT_EQ(top.object.get(), &over);
 }
 
 TEST(PhysicsPolygon, ConcaveOutlinesSplitIntoConvexPiecesOfTheSameArea) {
@@ -110,6 +139,20 @@ TEST(PhysicsPolygon, AlphaOutlineTracesOuterShapesOnly) {
   std::sort(areas.begin(), areas.end());
   EXPECT_FLOAT_EQ(areas[0], 1);   // the lone pixel (bottom-right corner in y-up space)
   EXPECT_FLOAT_EQ(areas[1], 16);  // the ring's outer outline, hole ignored
+}
+
+TEST_F(PhysicsProbe, PolygonColliderTakesTheOutlineOfItsSprite) {
+  eng::Object& head = eng::Object::create("Head");
+  auto& poly = head.add<eng::PolygonCollider2D>();
+  ASSERT_TRUE(poly.setPathsFromSprite("test_rig/head", 1.2f));  // a round face, 1.2 units wide
+  EXPECT_NE(world().overlapPoint({0, 0}), nullptr);
+  EXPECT_NE(world().overlapPoint({0.5f, 0}), nullptr);
+  EXPECT_EQ(world().overlapPoint({0.5f, 0.5f}), nullptr) << "the corner of the square is outside the circle";
+  EXPECT_EQ(world().overlapPoint({0.62f, 0}), nullptr);
+
+  EXPECT_FALSE(poly.setPathsFromSprite("nothing/here", 1));
+  EXPECT_TRUE(eng::log::contains("nothing/here"));
+  EXPECT_NE(world().overlapPoint({0, 0}), nullptr) << "a failed load keeps the old shape";
 }
 
 TEST_F(PhysicsProbe, ConcavePolygonColliderStopsABallInItsNotch) {

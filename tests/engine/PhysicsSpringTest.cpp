@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/Listeners.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "tests/engine/PhysicsFixture.h"
 
@@ -53,6 +54,34 @@ TEST_F(PhysicsSpring, BallFollowsMovingAnchorSlidesAlongWallNeverCrossesIt) {
   EXPECT_GT(maxY - minY, 2.f) << "the ball slid along the wall with the finger";
 }
 
+// The same drag in two fresh engines ends in the very same place.
+TEST(PhysicsDeterminism, SameInputSameResult) {
+  auto run = [] {
+    eng::Engine engine(std::make_unique<eng::HeadlessPlatform>());
+    engine.scenes().buildList().set(0, "Maze", [](eng::Scene&) {});
+    engine.start();
+    for (int i = 0; i < 10; ++i) {
+      eng::Object& wall = eng::Object::create("Wall");
+      wall.transform().setPosition(eng::Vec2{static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) * 2 - 1});
+      wall.add<eng::BoxCollider2D>().setSize({0.6f, 0.6f});
+    }
+    eng::Object& ball = eng::Object::create("Ball");
+    ball.transform().setPosition(eng::Vec2{-3, 0});
+    ball.add<eng::Rigidbody2D>();
+    ball.add<eng::CircleCollider2D>().setRadius(0.2f);
+    eng::Object& anchor = eng::Object::create("Anchor");
+    anchor.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Kinematic);
+    ball.add<eng::SpringJoint2D>().setConnectedBody(anchor.get<eng::Rigidbody2D>());
+    for (int i = 0; i < 200; ++i) {
+      anchor.transform().setPosition(eng::Vec2{std::sin(i * 0.1f) * 3, std::cos(i * 0.07f)});
+      engine.step();
+    }
+    return ball.transform().position();
+  };
+  const eng::Vec3 a = run(), b = run();
+  EXPECT_EQ(a, b);
+}
+
 TEST_F(PhysicsSpring, DisabledSpringLetsGoAndEnabledOnePullsAgain) {
   eng::Object& ball = this->ball("Ball", {0, 0});
   ball.get<eng::Rigidbody2D>()->setGravityScale(0);
@@ -80,6 +109,43 @@ TEST_F(PhysicsSpring, DeletingTheAnchorLeavesNoDanglingJoint) {
   anchor.destroy();
   frames(3);
   EXPECT_EQ(spring.box2dJoint(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Arrivals : eng::Component, eng::TriggerListener {
+  int count = 0;
+  void onTriggerEnter(eng::Collider2D& other) override { count += other.object().compareTag("Player"); }
+};
+
+// Objects made by a scene builder awake together when the build ends; the collider is added
+// before its body here, and still moves with it.
+using PhysicsScenes = test::Headless;
+
+TEST_F(PhysicsScenes, BuiltByABuilderCollidesAndTriggers) {
+  buildList().set(0, "Maze", [](eng::Scene&) {
+    eng::Object& wall = eng::Object::create("Wall");
+    wall.transform().setPosition(eng::Vec2{0, -2});
+    wall.add<eng::BoxCollider2D>().setSize({10, 1});
+    eng::Object& finish = eng::Object::create("Finish");
+    finish.transform().setPosition(eng::Vec2{3, -1.2f});
+    auto& area = finish.add<eng::BoxCollider2D>();
+    area.setTrigger(true);
+    finish.add<Arrivals>();
+    eng::Object& ball = eng::Object::create("Ball");
+    ball.setTag("Player");
+    ball.add<eng::CircleCollider2D>().setRadius(0.3f);
+    ball.add<eng::Rigidbody2D>().setVelocity({3, 0});
+  });
+  engine->start();
+  eng::Object* ball = engine->scenes().find("Ball");
+  ASSERT_NE(ball, nullptr);
+  frames(120);
+  EXPECT_NEAR(ball->transform().position().y, -1.2f, 0.02f) << "resting on the wall";
+  EXPECT_GT(ball->transform().position().x, 3);
+  EXPECT_EQ(engine->scenes().find("Finish")->get<Arrivals>()->count, 1);
 }
 
 }  // namespace

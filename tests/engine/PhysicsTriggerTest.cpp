@@ -63,6 +63,7 @@ TEST_F(PhysicsTriggers, ExitIsDeliveredWhenTheOtherSideGoesAway) {
       {"deactivated", [](eng::Object& b) { b.setActive(false); }},
       {"collider disabled", [](eng::Object& b) { b.get<eng::CircleCollider2D>()->setEnabled(false); }},
       {"deleted", [](eng::Object& b) { b.destroy(); }},
+      {"body disabled", [](eng::Object& b) { b.get<eng::Rigidbody2D>()->setEnabled(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -102,7 +103,7 @@ TEST_F(PhysicsTriggers, DeletingBothObjectsFromTheEnterCallbackIsSafe) {
   auto& zone = zoneObject.add<Recorder>();
   eng::Ref<eng::Object> self = zoneObject;
   zone.onEnter = [self](eng::Collider2D& other) {
-    other.object().destroy();
+    if (other.object().name() == "Ball") other.object().destroy();
     self->destroy();
   };
   eng::Ref<eng::Object> b = ball("Ball", {0, 0});
@@ -117,6 +118,66 @@ TEST_F(PhysicsTriggers, DeletingBothObjectsFromTheEnterCallbackIsSafe) {
   const auto hits = world().overlapPointAll({0.5f, 0});
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(&hits[0]->object(), second.get());
+}
+
+// The maze's finish: the enter callback hides the ball that arrived (a "Player"), which must
+// end the overlap at once and finish the maze exactly once.
+TEST_F(PhysicsTriggers, EnterCallbackThatDeactivatesTheArrivalGetsOneExitAndNoStay) {
+  eng::Object& finish = box("Finish", {0, 0}, {1, 1}, true);
+  auto& zone = finish.add<Recorder>();
+  int finished = 0;
+  zone.onEnter = [&finished](eng::Collider2D& other) {
+    if (!other.object().compareTag("Player")) return;
+    ++finished;
+    other.object().setActive(false);
+  };
+  eng::Object& ball = this->ball("Ball", {-2, 0});
+  ball.setTag("Player");
+  ball.get<eng::Rigidbody2D>()->setVelocity({6, 0});
+  eng::Object& stranger = this->ball("Stranger", {0, 3});
+  stranger.get<eng::Rigidbody2D>()->setVelocity({0, -6});
+  frames(60);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(ball.activeSelf());
+  EXPECT_EQ(zone.count("enter:Ball"), 1);
+  EXPECT_EQ(zone.count("exit:Ball"), 1);
+  EXPECT_EQ(zone.count("stay:Ball"), 0);
+  EXPECT_EQ(zone.count("enter:Stranger"), 1) << "an untagged body passes through without finishing";
+  EXPECT_TRUE(stranger.activeSelf());
+}
+
+// The firefighter's nozzle: a trigger on a kinematic body that follows the finger over static
+// trigger areas. Box2D alone never pairs these; stay must still arrive every physics step.
+TEST_F(PhysicsTriggers, KinematicTriggerFollowingTheFingerMeetsStaticAreas) {
+  eng::Object& spot = box("Spot", {0, 0}, {1, 1}, true);
+  auto& spotLog = spot.add<Recorder>();
+  box("Solid", {5, 0}, {1, 1});
+  eng::Object& hose = eng::Object::create("Hose");
+  hose.transform().setPosition(eng::Vec2{-3, 0});
+  hose.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Kinematic);
+  auto& spray = hose.add<eng::CircleCollider2D>();
+  spray.setRadius(0.3f);
+  spray.setTrigger(true);
+  auto& hoseLog = hose.add<Recorder>();
+  frames(3);
+  EXPECT_TRUE(spotLog.log.empty());
+  hose.transform().setPosition(eng::Vec2{0.2f, 0});
+  frames(2);  // at least one 0.02 s physics step
+  EXPECT_EQ(spotLog.count("enter:Hose"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Spot"), 1);
+  const std::int64_t steps = world().steps();
+  const int stays = spotLog.count("stay:Hose");
+  frames(30);
+  EXPECT_EQ(spotLog.count("stay:Hose") - stays, world().steps() - steps);
+  hose.transform().setPosition(eng::Vec2{5, 0});  // onto a solid static box: a trigger still hears it
+  frames(2);
+  EXPECT_EQ(spotLog.count("exit:Hose"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Solid"), 1);
+  spray.setEnabled(false);  // spraying stops: the exit comes at once, to the hose's listeners too
+  EXPECT_EQ(hoseLog.count("exit:Solid"), 1);
+  frames(3);
+  EXPECT_EQ(hoseLog.count("exit:Solid"), 1);
+  EXPECT_EQ(hoseLog.count("enter:Solid"), 1);
 }
 
 TEST_F(PhysicsTriggers, SolidContactsReportEnterStayExitWithNormal) {
@@ -134,6 +195,14 @@ TEST_F(PhysicsTriggers, SolidContactsReportEnterStayExitWithNormal) {
   sheep.get<eng::Rigidbody2D>()->addForce({0, 10}, eng::ForceMode::Impulse);
   ASSERT_TRUE(framesUntil([&] { return sheepLog.count("contact-exit:Floor") == 1; }, 60));
   EXPECT_EQ(floorLog.count("contact-exit:Sheep"), 1);
+
+  // Landing again, then the floor turns into a trigger under the sheep: the contact ends and a
+  // trigger overlap begins.
+  ASSERT_TRUE(framesUntil([&] { return sheepLog.count("contact-enter:Floor") == 2; }, 240));
+  floor.get<eng::BoxCollider2D>()->setTrigger(true);
+  frames(2);  // at least one physics step
+  EXPECT_EQ(sheepLog.count("contact-exit:Floor"), 2);
+  EXPECT_EQ(sheepLog.count("enter:Floor"), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct Options {
   std::string scene;         ///< first scene to go to after start-up, by name or build index
   std::optional<std::uint32_t> seed;
   std::string dataDir;
+  std::string locale;  ///< stands in for the system language when set
   bool help = false;
 };
 

@@ -136,7 +136,7 @@ class Parser {
   Primitive primitive(PrimitiveType t) {
     Primitive p{t, 0, {}};
     switch (t) {
-      case PrimitiveType::Boolean:
+      case PrimitiveType::Boolean: p.bits = uN(1) != 0 ? 1 : 0; break;  // any non-zero byte is true
       case PrimitiveType::Byte:
       case PrimitiveType::SByte: p.bits = uN(1); break;
       case PrimitiveType::Int16:

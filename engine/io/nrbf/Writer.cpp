@@ -16,10 +16,7 @@ struct Failure {
 
 class Emitter {
  public:
-  explicit Emitter(const Graph& g) : g_(g) {
-    nextLibraryId_ = g.objects.empty() ? 1 : g.objects.rbegin()->first + 1;
-    if (nextLibraryId_ <= 0) nextLibraryId_ = 1;
-  }
+  explicit Emitter(const Graph& g) : g_(g) {}
 
   std::vector<std::uint8_t> run() {
     const Object* root = g_.root();
@@ -30,16 +27,25 @@ class Emitter {
     i32(1);
     i32(0);
     reach(g_.rootId);
-    while (!queue_.empty()) {
-      std::int32_t id = queue_.front();
-      queue_.pop_front();
-      if (!written_.count(id)) object(*g_.find(id));
+    drain();
+    // Objects the root does not reach are part of the graph too: they follow, in id order.
+    for (const auto& [id, o] : g_.objects) {
+      if (written_.count(id)) continue;
+      object(o);
+      drain();
     }
     u8(11);
     return std::move(out_);
   }
 
  private:
+  void drain() {
+    while (!queue_.empty()) {
+      std::int32_t id = queue_.front();
+      queue_.pop_front();
+      if (!written_.count(id)) object(*g_.find(id));
+    }
+  }
   void u8(std::uint8_t b) { out_.push_back(b); }
   void uN(std::uint64_t v, int n) {
     for (int i = 0; i < n; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -64,6 +70,7 @@ class Emitter {
   std::int32_t libraryId(const std::string& name) {
     auto it = libraries_.find(name);
     if (it != libraries_.end()) return it->second;
+    while (g_.find(nextLibraryId_)) ++nextLibraryId_;  // library ids kept apart from object ids
     std::int32_t id = nextLibraryId_++;
     libraries_.emplace(name, id);
     u8(12);
@@ -95,8 +102,9 @@ class Emitter {
     }
   }
 
-  // A value held in a record of its own: null, a boxed primitive, an inline string or a reference.
-  void recordValue(const Value& v) {
+  // A value held in a record of its own: null, a boxed primitive, an inline string (where the
+  // declared type lets a string record stand) or a reference.
+  void recordValue(const Value& v, BinaryType declared) {
     if (v.isNull()) {
       u8(10);
     } else if (const Primitive* p = v.asPrimitive()) {
@@ -107,7 +115,8 @@ class Emitter {
       std::int32_t id = v.asRef()->id;
       const Object* o = g_.find(id);
       if (!o) throw Failure{fmt::format("object id {} is referenced but not in the graph", id)};
-      if (o->asString() && !written_.count(id)) {
+      bool inlineString = declared == BinaryType::String || declared == BinaryType::Object;
+      if (o->asString() && inlineString && !written_.count(id)) {
         object(*o);
       } else {
         u8(9);
@@ -177,7 +186,7 @@ class Emitter {
         if (!p) throw Failure{fmt::format("member {} of {} is declared primitive but holds no primitive", m.name, c.name)};
         primitive(*p, m.type.primitive);
       } else {
-        recordValue(m.value);
+        recordValue(m.value, m.type.kind);
       }
     }
   }
@@ -226,7 +235,7 @@ class Emitter {
         }
         i += run;
       } else {
-        recordValue(v);
+        recordValue(v, k);
         ++i;
       }
     }

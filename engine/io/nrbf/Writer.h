@@ -1,7 +1,7 @@
 #pragma once
 // Writes a Graph as an MS-NRBF stream the way the .NET runtime's binary formatter lays it out:
 // the header, each library before its first use, the root's record, then every object it
-// reaches in the order first referenced. Strings are written inline where first referenced,
+// reaches in the order first referenced (objects it does not reach follow). Strings are written inline where first referenced,
 // classes as references to records that follow; a class layout seen before is reused by id.
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ struct WriteResult {
   bool ok() const { return error.empty(); }
 };
 
-/// Serializes the objects reachable from the root.
+/// Serializes every object of the graph, the root first.
 WriteResult write(const Graph& graph);
 
 }  // namespace eng::nrbf

@@ -183,15 +183,23 @@ TEST(NrbfWriter, RefusesADanglingReference) {
 }
 
 TEST(NrbfCorpus, EverySeedReadsWithoutHarm) {
-  // The fuzz target's corpus, replayed in every build: each input is read (and written back
-  // when it reads), and must either be accepted or refused with a message.
+  // The fuzz target's corpus, replayed in every build: each input is refused with a message,
+  // or read, written back and read again as the same graph.
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus())) {
     SCOPED_TRACE(entry.path().filename().string());
     auto bytes = fileBytes(entry.path());
     ReadResult r = read(bytes);
     if (r.ok()) {
-      EXPECT_TRUE(write(*r.graph).ok());
+      WriteResult w = write(*r.graph);
+      ASSERT_TRUE(w.ok()) << w.error;
+      ReadResult again = read(w.bytes);
+      ASSERT_TRUE(again.ok()) << again.error;
+      EXPECT_EQ(again.graph->objects.size(), r.graph->objects.size());
+      for (const auto& [id, o] : r.graph->objects) {
+        const Object* same = again.graph->find(id);
+        EXPECT_TRUE(same && same->body == o.body) << "object " << id;
+      }
     } else {
       EXPECT_FALSE(r.error.empty());
     }

@@ -96,9 +96,13 @@ User& ManagerUser::DataLoad() {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) eng::log::error("Cannot create the folder {}: {}", file.parent_path().string(), ec.message());
-  // A temporary file left by a save that never finished; the profile itself is intact.
-  if (fs::remove(eng::io::temporaryPathFor(file), ec) && !ec)
-    eng::log::info("Removed an unfinished save beside {}", file.filename().string());
+  // Temporary files left by saves that never finished; the profile itself is intact.
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    if (!eng::io::isTemporaryOf(file, entry.path())) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError))
+      eng::log::info("Removed {}, left by a save that never finished", entry.path().filename().string());
+  }
 
   if (fs::exists(file, ec)) {
     core::profile::Decoded d = core::profile::readFile(file);

@@ -285,6 +285,10 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
 }
 
 Decoded readFile(const std::filesystem::path& path) {
+  constexpr std::uintmax_t kLargest = 16u << 20;  // a profile takes a few kilobytes
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kLargest) return {std::nullopt, fmt::format("{} is {} bytes, larger than any profile", path.string(), size)};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, "cannot open " + path.string()};
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,9 +1,11 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -26,19 +28,21 @@ AtomicWriteProbe& atomicWriteProbe() {
   return probe;
 }
 
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  return tmp;
+bool isTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate) {
+  return candidate.parent_path() == path.parent_path() &&
+         candidate.filename().string().rfind(path.filename().string() + ".tmp-", 0) == 0;
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
-  const std::filesystem::path tmp = temporaryPathFor(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for every write, so two writers never share a temporary file.
+  std::string name = path.string() + ".tmp-XXXXXX";
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path tmp = name;
   if (fd < 0) {
     error = why("cannot create", tmp);
     return false;
   }
+  ::fchmod(fd, 0644);
   report(AtomicStep::Opened, 0);
   const std::size_t chunk = atomicWriteProbe().chunkBytes ? atomicWriteProbe().chunkBytes : bytes.size();
   std::size_t done = 0;

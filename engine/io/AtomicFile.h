@@ -22,8 +22,8 @@ struct AtomicWriteProbe {
 /// The probe every atomic write reports to (empty in the game).
 AtomicWriteProbe& atomicWriteProbe();
 
-/// The temporary file a write to `path` goes through.
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
+/// True when `candidate` is a temporary file of a write to `path` (one left by a crash).
+bool isTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate);
 
 /// Replaces `path` with `bytes`; on failure returns false, fills `error` and leaves the old file.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);

@@ -140,6 +140,20 @@ TEST(NrbfReader, RefusesBadDataNamingOffsetAndRecord) {
   }
 }
 
+TEST(NrbfReader, ReusedClassLayoutsCannotBlowUpMemory) {
+  // Each 10-byte ClassWithId would copy a 60 kB member name: 80 kB of data asking for 120 MB.
+  NrbfBytes s;
+  s.header().library(2).u8(5).i32(1).str("Big").i32(1).str(std::string(60000, 'm')).u8(1).i32(2).null();
+  for (int i = 0; i < 2000; ++i) s.u8(1).i32(i + 10).i32(1).null();
+  s.end();
+  ReadResult r = read(s.b);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("ClassWithId: the graph would take more than 67108864 bytes of memory"), std::string::npos) << r.error;
+  ReadLimits roomy;
+  roomy.maxMemory = std::size_t(1) << 30;
+  EXPECT_TRUE(read(s.b, roomy).ok()) << "the same data within a larger budget is legal";
+}
+
 TEST(NrbfReader, EveryCutOfARealFileIsRefused) {
   auto bytes = fileBytes(corpus() / "mono-played.binary");
   ASSERT_GT(bytes.size(), 100u);

@@ -255,7 +255,7 @@ TEST_F(ManagerUserTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewProfile) {
       EXPECT_EQ(u.Money, 2);
       EXPECT_EQ(*u.Scores->front(), Score("Labyrinth", 1, 1));
     }
-    EXPECT_FALSE(fs::exists(eng::io::temporaryPathFor(file()))) << "the unfinished save is cleared";
+    EXPECT_EQ(savesFolder(), std::vector<fs::path>{"UserInfoQuorvalen.binary"}) << "the unfinished save is cleared";
     ManagerUser::UserInfo.Money = 1;
     ManagerUser::UserInfo.Scores->clear();
     ManagerUser::DataSave();

@@ -105,4 +105,11 @@ TEST(ProfileShow, AnUnreadableFileGivesTheReadersErrorAndExitCode1) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("cannot open"), std::string::npos) << r.err;
   EXPECT_EQ(profile({"list"}).code, 2);
+
+  auto huge = dir.path() / "huge.binary";
+  std::ofstream(huge).put('\0');
+  std::filesystem::resize_file(huge, 1u << 30);  // sparse: takes no room on the disk
+  r = profile({"show", huge.string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("1073741824 bytes, larger than any profile"), std::string::npos) << r.err;
 }

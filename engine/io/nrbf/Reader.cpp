@@ -88,6 +88,10 @@ class Parser {
     recordType_ = type;
   }
   std::size_t left() const { return data_.size() - pos_; }
+  void charge(std::size_t bytes) {
+    memory_ += bytes;
+    if (memory_ > limits_.maxMemory) fail(fmt::format("the graph would take more than {} bytes of memory", limits_.maxMemory));
+  }
   void need(std::size_t n) const {
     if (n > left())
       fail(fmt::format("needs {} more bytes at offset {}, but the data ends at offset {}", n, pos_, data_.size()));
@@ -254,6 +258,10 @@ class Parser {
       meta = &it->second;
     }
     define(id, at, t);
+    std::size_t cost = sizeof(ClassObject) + meta->name.size() + meta->library.size();
+    for (std::size_t i = 0; i < meta->names.size(); ++i)
+      cost += sizeof(Member) + meta->names[i].size() + meta->types[i].className.size() + meta->types[i].library.size();
+    charge(cost);
     ClassObject c;
     c.name = meta->name;
     c.library = meta->library;
@@ -301,6 +309,7 @@ class Parser {
       fail(fmt::format("declares {} entries, past the limit of {} for the stream", total, limits_.maxElements));
     elements_ += total;
     std::size_t n = std::size_t(total);
+    charge(sizeof(ArrayObject) + n * sizeof(Value));
     if (a.element.kind == BinaryType::Primitive && n > left())
       fail(fmt::format("declares {} entries, more than the {} bytes left can hold", n, left()));
     define(id, at, t);
@@ -376,6 +385,7 @@ class Parser {
   std::size_t recordStart_ = 0;
   std::uint8_t recordType_ = 0;
   std::uint64_t elements_ = 0;
+  std::size_t memory_ = 0;
   Graph graph_;
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<std::int32_t, ClassMeta> metas_;

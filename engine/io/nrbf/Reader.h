@@ -18,6 +18,7 @@ struct ReadLimits {
   std::size_t maxElements = 1u << 20;  ///< array entries in the whole stream
   std::size_t maxObjects = 1u << 18;   ///< records that define an object
   int maxDepth = 64;                   ///< records nested inline in one another
+  std::size_t maxMemory = 64u << 20;   ///< bytes the graph may take (members, entries, copied names)
 };
 
 struct ReadResult {

@@ -10,6 +10,7 @@
 
 class ManagerUser {
  public:
+  ManagerUser() = delete;
   /// The profile of this run; the same record from start-up on.
   static inline User UserInfo;
   /// False until the first DataLoad has finished.

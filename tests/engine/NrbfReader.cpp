@@ -185,6 +185,21 @@ TEST(NrbfWriter, WhatItWritesReadsBackAsTheSameGraph) {
   }
 }
 
+TEST(NrbfWriter, ACycleIsReadAndWrittenOnce) {
+  // An object array holding itself and (inline) a box whose member points back at the array.
+  NrbfBytes s;
+  s.header().u8(16).i32(1).i32(2).ref(1).library(2).u8(5).i32(3).str("Back").i32(1).str("v").u8(2).i32(2).ref(1).end();
+  ReadResult r = read(s.b);
+  ASSERT_TRUE(r.ok()) << r.error;
+  WriteResult w = write(*r.graph);
+  ASSERT_TRUE(w.ok()) << w.error;
+  ReadResult again = read(w.bytes);
+  ASSERT_TRUE(again.ok()) << again.error;
+  EXPECT_EQ(again.graph->root()->asArray()->values, (std::vector<Value>{Value::ref(1), Value::ref(3)}));
+  EXPECT_EQ(again.graph->find(3)->asClass()->members[0].value, Value::ref(1));
+  EXPECT_EQ(again.graph->objects.size(), 2u);
+}
+
 TEST(NrbfWriter, RefusesADanglingReference) {
   Graph g;
   Object o;

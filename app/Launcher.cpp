@@ -35,6 +35,7 @@ int launch(const Options& options) {
   eng::Settings settings;
   settings.startScene = options.scene;
   settings.dataFolder = options.dataDir;
+  settings.locale = options.locale;
   settings.seed = options.seed.value_or(0);
   settings.developer = options.developer;
   eng::Engine engine(std::move(platform), settings);

@@ -21,7 +21,11 @@ std::string usage() {
          "  --seed N          seed of the random source (default 0)\n"
          "  --data-dir DIR    folder for the saved profile\n"
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
-         "  --help            this text\n";
+         "  --locale CODE     stands in for the system language (for example ca_ES, ja)\n"
+         "  --help            this text\n"
+         "\n"
+         "       quorvalen profile show [--json] [--data-dir DIR] [FILE]\n"
+         "                    prints the saved profile (default: the one in the data folder)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -62,6 +66,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return r;
+    } else if (a == "--locale") {
+      if (!value(o.locale)) return r;
     } else {
       r.error = "Unknown option '" + a + "' (see --help)";
       return r;

@@ -14,6 +14,7 @@ struct Options {
   std::optional<std::uint32_t> seed;
   std::string dataDir;
   bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
+  std::string locale;  ///< stands in for the system language when set
   bool help = false;
 };
 

@@ -63,7 +63,7 @@ void Main::OnTransitionLevel(Level* level) {
     level->transitionSeconds = *length;
   } else {
     level->transitionSeconds = kFallbackTransitionSeconds;
-    const std::string language = UserInfo ? UserInfo->Language : std::string("?");
+    const std::string language = UserInfo ? UserInfo->Language.value_or("?") : std::string("?");
     if (level->transitionSound.empty())
       eng::log::info("Game {} has no transition narration; the play button grows after {} s", level->gameID,
                      kFallbackTransitionSeconds);
@@ -153,16 +153,16 @@ void Main::OnClickCards(Desplegable2*) { ManagerScenes::LoadSceneAdditiveMerge("
 bool Main::IsWon(int gameID) const {
   if (!UserInfo || !isChapterGame(gameID)) return false;
   const std::size_t first = static_cast<std::size_t>(2 * gameID);
-  return first < UserInfo->puzzleLock.size() && UserInfo->puzzleLock[first];
+  return UserInfo->puzzleLock && first < UserInfo->puzzleLock->size() && (*UserInfo->puzzleLock)[first];
 }
 
 bool Main::UnlockPuzzle(int gameID) {
-  if (!UserInfo || UserInfo->puzzleLock.empty()) {
+  if (!UserInfo || !UserInfo->puzzleLock) {
     eng::log::error("Puzzle array is NULL!");
     return false;
   }
   if (!isChapterGame(gameID)) return false;  // a game of no chapter opens no picture
-  auto& flags = UserInfo->puzzleLock;
+  auto& flags = *UserInfo->puzzleLock;
   const std::size_t first = static_cast<std::size_t>(2 * gameID);
   if (flags.size() < first + 2) {
     eng::log::error("The profile holds {} jigsaw flags, too few for game {}; no picture opened", flags.size(), gameID);

@@ -1,19 +1,13 @@
 #include "core/seams/Profile.h"
 
-#include "core/seams/NotWired.h"
+#include "core/ManagerUser.h"
 
 namespace seams {
 
 ProfileSeam::ProfileSeam()
-    : DataLoad([]() -> UserRecord* {
-        // No save file yet: a new profile for this run, said once so nobody expects it kept.
-        notWired("ManagerUser.DataLoad (a new profile is kept in memory for this run)");
-        static UserRecord record;
-        record = UserRecord{};
-        return &record;
-      }),
-      ScoreLevel([](int, const std::string&) { notWired("ManagerUser.ScoreLevel (no win is recorded)"); }),
-      DataSave([] { notWired("ManagerUser.DataSave (nothing is written)"); }) {}
+    : DataLoad([]() -> UserRecord* { return &ManagerUser::DataLoad(); }),
+      ScoreLevel([](int score, const std::string& scene) { ManagerUser::ScoreLevel(score, scene); }),
+      DataSave([] { ManagerUser::DataSave(); }) {}
 
 ProfileSeam& profile() {
   static ProfileSeam s;

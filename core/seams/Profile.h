@@ -1,20 +1,14 @@
 #pragma once
-// Seam to the player profile (ManagerUser and its User record). Until the profile manager is
-// merged the game core reads the fields it needs from a record of its own; wiring the
-// manager makes UserRecord the manager's User and points the three calls at the manager.
+// Seam to the player profile (ManagerUser and its User record): tests point these calls at an
+// in-memory profile; the game uses the manager and its save file.
 #include <functional>
 #include <string>
 #include <vector>
 
-/// The profile fields the game core reads and writes.
-struct ProfileRecord {
-  std::string Language = "en";
-  int Money = 0;
-  /// Jigsaw flags, two per scene; empty when the profile holds no flag array.
-  std::vector<bool> puzzleLock = std::vector<bool>(40, false);
-  bool Muted = false;
-};
-using UserRecord = ProfileRecord;
+#include "core/User.h"
+
+/// The profile record the game core reads and writes: the saved profile itself.
+using UserRecord = User;
 
 namespace seams {
 

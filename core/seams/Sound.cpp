@@ -5,6 +5,7 @@
 #include "audio/ManagerSound.h"
 #include "audio/ManagerSoundSource.h"
 #include "core/Main.h"
+#include "core/ManagerUser.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
@@ -30,8 +31,14 @@ SoundSeam::SoundSeam()
         // The narration set follows the profile's language.
         ManagerSound::CurrentLanguage = [] {
           Main* root = Main::Instance();
-          return root && root->UserInfo ? root->UserInfo->Language : std::string("en");
+          return root && root->UserInfo ? root->UserInfo->Language.value_or("en") : std::string("en");
         };
+        // A language change swaps the narration set.
+        ManagerUser::SwapNarrations.unsubscribe(&ManagerSound::Source);
+        ManagerUser::SwapNarrations.subscribe(&ManagerSound::Source, [](const std::string&) {
+          ManagerSound::UnloadNarrations();
+          ManagerSound::LoadNarrations();
+        });
         ManagerSound::Init(source ? source : ManagerSoundSource::DefaultTemplate(), background, effects, narrations, global);
       }),
       Mute([] { ManagerSound::Mute(); }),

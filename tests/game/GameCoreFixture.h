@@ -113,8 +113,8 @@ class GameCore : public Headless {
   }
   /// Sets both jigsaw flags or the first one of a scene.
   void win(int gameID, bool twice = false) {
-    profile.puzzleLock[static_cast<std::size_t>(2 * gameID)] = true;
-    if (twice) profile.puzzleLock[static_cast<std::size_t>(2 * gameID + 1)] = true;
+    (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID)] = true;
+    if (twice) (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID + 1)] = true;
   }
   std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
 

@@ -96,17 +96,17 @@ TEST_F(GameRoot, UnlockPuzzleOpensTwoPicturesPerSceneAndSavesEach) {
     callLog.clear();
     const int before = saves;
     EXPECT_EQ(m.UnlockPuzzle(c.gameID), c.answer);
-    EXPECT_EQ(profile.puzzleLock[static_cast<std::size_t>(2 * c.gameID)], c.flags[0]);
-    EXPECT_EQ(profile.puzzleLock[static_cast<std::size_t>(2 * c.gameID + 1)], c.flags[1]);
+    EXPECT_EQ((*profile.puzzleLock)[static_cast<std::size_t>(2 * c.gameID)], c.flags[0]);
+    EXPECT_EQ((*profile.puzzleLock)[static_cast<std::size_t>(2 * c.gameID + 1)], c.flags[1]);
     EXPECT_EQ(count("narration:NewPicture"), c.spoken ? 1 : 0);
     EXPECT_EQ(saves, before + (c.answer ? 1 : 0));
   }
   // A game of no chapter touches none of the 40 flags.
-  const std::vector<bool> flags = profile.puzzleLock;
+  const std::vector<bool> flags = *profile.puzzleLock;
   EXPECT_FALSE(m.UnlockPuzzle(-1));
   EXPECT_FALSE(m.UnlockPuzzle(20));
-  EXPECT_EQ(profile.puzzleLock, flags);
-  profile.puzzleLock.clear();
+  EXPECT_EQ(*profile.puzzleLock, flags);
+  profile.puzzleLock.reset();
   EXPECT_FALSE(m.UnlockPuzzle(1));
   EXPECT_TRUE(eng::log::contains("Puzzle array is NULL!"));
 }

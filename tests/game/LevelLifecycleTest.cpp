@@ -148,7 +148,7 @@ TEST_F(LevelLifecycle, LostGameStillShowsTheEndAndOpensAndSavesAJigsawFlag) {
   EXPECT_EQ(count("stars:300"), 1);
   EXPECT_EQ(count("effect:WinGame"), 1);
   EXPECT_EQ(lv->ends, 1);
-  EXPECT_TRUE(profile.puzzleLock[6]);
+  EXPECT_TRUE((*profile.puzzleLock)[6]);
   EXPECT_EQ(count("puzzleAnim"), 1);
   EXPECT_FALSE(Level::gameMode);
   // The flag reaches the file at once: after a lost game no other save comes.
@@ -266,7 +266,7 @@ TEST_F(LevelLifecycle, DeveloperKeysWorkOnlyWithDev) {
     frames(2);
     EXPECT_EQ(lv->gameFinished, dev);
     EXPECT_EQ(lv->starts, 1) << "S skips the transition only once";
-    EXPECT_EQ(profile.puzzleLock[0], dev);
+    EXPECT_EQ((*profile.puzzleLock)[0], dev);
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(LevelLifecycle, AGameOfNoChapterShowsItsTransitionAndGoesBackToTheMenu) {
   buildList().add("Battleships", [](eng::Scene&) { test::buildTestLevel(-1); });
   startGame();
   root().GoodLevelVoice = {"Praise"};
-  const std::vector<bool> flags = profile.puzzleLock;
+  const std::vector<bool> flags = *profile.puzzleLock;
   ManagerScenes::LoadScene("Battleships");
   frames(2);
   test::TestLevel* lv = level();
@@ -288,7 +288,7 @@ TEST_F(LevelLifecycle, AGameOfNoChapterShowsItsTransitionAndGoesBackToTheMenu) {
   lv->End(true);
   EXPECT_EQ(count("narration:Praise"), 1);
   EXPECT_EQ(count("puzzleAnim"), 0);
-  EXPECT_EQ(profile.puzzleLock, flags);
+  EXPECT_EQ(*profile.puzzleLock, flags);
   lv->GoSubMenu();
   EXPECT_EQ(wins, std::vector<std::string>{"Battleships:1"});
   frames(2);

@@ -1,0 +1,202 @@
+#include "core/ManagerUser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "core/Main.h"
+#include "core/ProfileFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path dataFolder() {
+  if (!eng::Engine::exists()) {
+    eng::log::error("ManagerUser: no engine is running; the profile goes to the current folder");
+    return fs::path(".");
+  }
+  auto& engine = eng::Engine::current();
+  const std::string& chosen = engine.settings().dataFolder;
+  return fs::path(chosen.empty() ? engine.platform().defaultDataFolder() : chosen);
+}
+
+// "UserInfoQuorvalen.damaged-20261223-103212.binary", numbered when that name is taken.
+fs::path damagedName(const fs::path& file) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  std::string base = file.stem().string() + ".damaged-" + stamp;
+  fs::path candidate = file.parent_path() / (base + file.extension().string());
+  std::error_code ec;
+  for (int n = 2; fs::exists(candidate, ec); ++n)
+    candidate = file.parent_path() / (base + "-" + std::to_string(n) + file.extension().string());
+  return candidate;
+}
+
+bool isGameLanguage(const std::string& code) {
+  return std::find(Main::Languages.begin(), Main::Languages.end(), code) != Main::Languages.end();
+}
+
+}  // namespace
+
+fs::path ManagerUser::SavePath() { return core::profile::pathIn(dataFolder()); }
+
+std::string ManagerUser::LanguageForLocale(std::string_view locale) {
+  std::string lang;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (lang == "es" || lang == "ca" || lang == "eu") return "es";
+  if (lang == "ru" || lang == "be" || lang == "uk") return "ru";
+  for (const char* same : {"fr", "de", "it", "ko", "pt"})
+    if (lang == same) return lang;
+  return "en";
+}
+
+std::string ManagerUser::GetUserLanguage() {
+  if (!eng::Engine::exists()) return "en";
+  auto& engine = eng::Engine::current();
+  const std::string& forced = engine.settings().locale;
+  return LanguageForLocale(forced.empty() ? engine.platform().systemLocale() : forced);
+}
+
+void ManagerUser::StartFresh() {
+  UserInfo.UnlockedGames.emplace();
+  UserInfo.Scores.emplace();
+  UserInfo.puzzleLock.emplace(User::PuzzleFlags, false);
+  UserInfo.Language = GetUserLanguage();
+  DataSave();
+}
+
+void ManagerUser::KeepDamaged(const fs::path& file, const std::string& why) {
+  fs::path kept = damagedName(file);
+  std::error_code ec;
+  fs::rename(file, kept, ec);
+  if (ec) {
+    saveBlocked_ = true;
+    eng::log::error("Profile {} cannot be read ({}) nor moved aside ({}); starting with a new profile that will not be saved over it",
+                    file.string(), why, ec.message());
+    return;
+  }
+  eng::log::error("Profile {} cannot be read ({}); kept it as {} and starting with a new profile", file.string(), why,
+                  kept.filename().string());
+}
+
+User& ManagerUser::DataLoad() {
+  UserInfo = User{};
+  saveBlocked_ = false;
+  const fs::path file = SavePath();
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (ec) eng::log::error("Cannot create the folder {}: {}", file.parent_path().string(), ec.message());
+  // Temporary files left by saves that never finished; the profile itself is intact.
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    if (!eng::io::isTemporaryOf(file, entry.path())) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError))
+      eng::log::info("Removed {}, left by a save that never finished", entry.path().filename().string());
+  }
+
+  if (fs::exists(file, ec)) {
+    core::profile::Decoded d = core::profile::readFile(file);
+    if (d.user) {
+      UserInfo = std::move(*d.user);
+      for (const auto& line : core::profile::repair(UserInfo, GetUserLanguage())) eng::log::warn("{}", line);
+    } else {
+      KeepDamaged(file, d.error);
+      StartFresh();
+    }
+  } else {
+    StartFresh();
+  }
+  READY = true;
+  OnDataLoad();
+  return UserInfo;
+}
+
+void ManagerUser::DataSave() {
+  OnDataSave();
+  if (saveBlocked_) {
+    eng::log::error("Profile not saved: the unreadable profile could not be moved aside");
+    return;
+  }
+  const fs::path file = SavePath();
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (!core::profile::writeFile(file, UserInfo, error)) eng::log::error("Profile not saved to {}: {}", file.string(), error);
+}
+
+void ManagerUser::DataErase() {
+  UserInfo.puzzleLock.emplace(User::PuzzleFlags, false);
+  const fs::path file = SavePath();
+  std::error_code ec;
+  if (fs::exists(file.parent_path(), ec) && fs::exists(file, ec)) {
+    if (!fs::remove(file, ec) || ec) {
+      eng::log::error("Cannot delete the profile {}: {}", file.string(), ec.message());
+      return;
+    }
+    OnDataErase();
+  }
+}
+
+void ManagerUser::ChangeLanguage(const std::string& leng) {
+  if (!isGameLanguage(leng)) {
+    eng::log::warn("Not found!");
+    return;
+  }
+  UserInfo.Language = leng;
+  DataSave();
+  SwapNarrations(leng);
+  OnChangeLenguage();
+}
+
+Score* ManagerUser::GetScoreLevel(const std::string& level) {
+  if (!UserInfo.Scores) return nullptr;
+  for (auto& s : *UserInfo.Scores)
+    if (s && s->level == level) return &*s;
+  return nullptr;
+}
+
+Score* ManagerUser::ScoreLevel(int score, const std::string& level) {
+  Score* record = GetScoreLevel(level);
+  if (!record) {
+    if (!UserInfo.Scores) UserInfo.Scores.emplace();
+    record = &UserInfo.Scores->emplace_back(Score(level, score, 1)).value();
+  } else {
+    if (record->score < score) record->score = score;
+    record->counter += 1;
+  }
+  DataSave();
+  OnScoreLevel(record);
+  return record;
+}
+
+bool ManagerUser::AddItem(int id) {
+  OnAddItem(id);
+  return true;
+}
+
+void ManagerUser::PrintUserInfo() {
+  for (const auto& line : core::profile::infoLines(UserInfo)) eng::log::info("{}", line);
+}
+
+void ManagerUser::Reset() {
+  UserInfo = User{};
+  READY = false;
+  saveBlocked_ = false;
+  OnDataSave.clear();
+  OnDataLoad.clear();
+  OnDataErase.clear();
+  OnChangeLenguage.clear();
+  OnScoreLevel.clear();
+  OnAddItem.clear();
+  SwapNarrations.clear();
+}

@@ -3,6 +3,9 @@
 // log buffer cleared so each test reads its own lines.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,16 @@ class Headless : public ::testing::Test {
     auto p = std::make_unique<eng::HeadlessPlatform>();
     platform = p.get();
     engine = std::make_unique<eng::Engine>(std::move(p));
+    // Each test keeps its saved files in a folder of its own, deleted afterwards.
+    static int counter = 0;
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("quorvalen-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    engine->settings().dataFolder = dataFolder.string();
+  }
+  ~Headless() override {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
   }
   /// Runs n frames.
   void frames(int n = 1) {
@@ -51,6 +64,7 @@ class Headless : public ::testing::Test {
   eng::BuildList& buildList() { return engine->scenes().buildList(); }
 
   Journal journal;  // declared before the engine so it is deleted after it
+  std::filesystem::path dataFolder;
   eng::HeadlessPlatform* platform = nullptr;
   std::unique_ptr<eng::Engine> engine;
 };

@@ -13,6 +13,8 @@ struct Options {
   std::string scene;         ///< first scene to go to after start-up, by name or build index
   std::optional<std::uint32_t> seed;
   std::string dataDir;
+  std::string screenshot;    ///< write the last frame here as a PNG
+  std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
   bool help = false;
 };
 

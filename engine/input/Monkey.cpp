@@ -14,6 +14,7 @@ void Monkey::start(std::int64_t actions, std::uint32_t seed) {
   rng_.seed(seed);
   remaining_ = std::max<std::int64_t>(0, actions);
   done_ = 0;
+  settled_ = remaining_ == 0 && !held_;
 }
 
 Vec2 Monkey::randomPoint() {
@@ -24,6 +25,7 @@ Vec2 Monkey::randomPoint() {
 
 void Monkey::step() {
   Input& in = engine_.input();
+  settled_ = true;  // what was pushed last frame has been applied by now
   if (held_) {
     if (movesLeft_-- > 0) {
       std::uniform_real_distribution<float> d(-60, 60);
@@ -32,6 +34,7 @@ void Monkey::step() {
       in.move(at_);
     } else {
       in.release(at_);
+      settled_ = false;
       held_ = false;
       ++done_;
       --remaining_;
@@ -45,6 +48,7 @@ void Monkey::step() {
     case 0:  // a quick tap: press and release in the same frame
       in.press(at_);
       in.release(at_);
+      settled_ = false;
       ++done_;
       --remaining_;
       break;

@@ -18,8 +18,8 @@ class Monkey : public Service {
 
   /// Starts feeding `actions` actions, one step a frame.
   void start(std::int64_t actions, std::uint32_t seed);
-  /// True once every action has been fed and released.
-  bool done() const { return remaining_ <= 0 && !held_; }
+  /// True once every action has been fed and its release has reached the game.
+  bool done() const { return remaining_ <= 0 && !held_ && settled_; }
   std::int64_t actionsDone() const { return done_; }
 
  private:
@@ -30,6 +30,7 @@ class Monkey : public Service {
   std::mt19937 rng_;
   std::int64_t remaining_ = 0, done_ = 0;
   bool held_ = false;
+  bool settled_ = true;  // the last events pushed have been applied by a frame
   int movesLeft_ = 0;
   Vec2 at_{};
 };

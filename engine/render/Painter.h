@@ -34,6 +34,7 @@ class Painter {
   SDL_Renderer* sdl() const { return r_; }
 
  private:
+  bool blit(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend);
   SDL_Renderer* r_;
   int height_;
 };

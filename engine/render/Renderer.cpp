@@ -142,6 +142,25 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name, float pixelWidth, 
   SpriteLibrary& lib = SpriteLibrary::shared();
   const SpriteInfo* info = lib.info(name);
   if (!info || !sdl_) return nullptr;
+  // A size asked for again in a later frame gets a rasterisation of its own, so it is copied
+  // pixel for pixel (the fast path of a software renderer); sizes that change every frame (a
+  // growing star) share rasterisations in steps of an eighth of an octave and are scaled.
+  const int ew = static_cast<int>(std::lround(pixelWidth)), eh = static_cast<int>(std::lround(pixelHeight));
+  const bool sameShape = ew > 0 && eh > 0 && ew <= kMaxTextureSide && eh <= kMaxTextureSide &&
+                         std::abs(static_cast<float>(info->pixelHeight) * ew / info->pixelWidth - eh) <= 1.f;
+  if (sameShape) {
+    const std::string exact = "sprite:" + name + "=" + std::to_string(ew) + "x" + std::to_string(eh);
+    if (auto it = cache_.find(exact); it != cache_.end()) {
+      it->second.lastUsed = framesDrawn_;
+      return it->second.texture;
+    }
+    auto [seen, fresh] = sizesSeen_.try_emplace(exact, framesDrawn_);
+    if (!fresh && seen->second < framesDrawn_) {
+      sizesSeen_.erase(seen);
+      return cached(exact, [&] { return lib.rasterise(name, ew, eh); });
+    }
+    seen->second = std::max(seen->second, framesDrawn_);
+  }
   float s = std::max(pixelWidth / info->pixelWidth, pixelHeight / info->pixelHeight);
   s = bucketScale(std::max(s, 1.f / 64));
   int w = std::max(1, static_cast<int>(std::lround(info->pixelWidth * s)));
@@ -232,6 +251,7 @@ void Renderer::evict() {
       ++it;
     }
   }
+  std::erase_if(sizesSeen_, [&](const auto& kv) { return kv.second + 2 < framesDrawn_; });
   if (cache_.size() <= kCacheSoftLimit) return;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed + kUnusedFrames < framesDrawn_) {

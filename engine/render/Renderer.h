@@ -96,6 +96,7 @@ class Renderer : public Service {
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t texturesMade_ = 0;
   std::map<std::string, Cached> cache_;
+  std::map<std::string, std::uint64_t> sizesSeen_;  // exact sprite sizes asked for, by frame
   std::map<const void*, Cached> owned_;  // CPU textures and render targets
   std::vector<OverlayPass*> overlays_;
   FramePresenter* presenter_ = nullptr;

@@ -96,6 +96,7 @@ TEST_F(RenderShowcase, HeadlessFramesDrawNothingUntilAsked) {
 }
 
 TEST_F(RenderShowcase, UnchangedFramesReuseRasterisedSpritesAndLabels) {
+  renderer().renderNow();  // the second frame gives sizes that stayed put their exact rasterisation
   const auto textures = renderer().texturesMade();
   const auto raster = eng::SpriteLibrary::shared().rasterisations();
   for (int i = 0; i < 3; ++i) {

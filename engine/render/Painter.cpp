@@ -71,7 +71,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color
     // texture rows run top down, so v = 0 is the top of the image
     v[i].position = {corners[i].x, h - corners[i].y};
     v[i].color = col;
-    v[i].tex_coord = {uvs[i].x, 1.f - uvs[i].y};
+    v[i].tex_coord = {clamp01(uvs[i].x), clamp01(1.f - uvs[i].y)};
   }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   if (texture) SDL_SetTextureBlendMode(texture, toSdl(blend));
@@ -89,7 +89,8 @@ void Painter::triangles(SDL_Texture* texture, std::span<const Vec2> points, std:
     v[i].position = {points[i].x, h - points[i].y};
     v[i].color = col;
     const Vec2 t = i < uvs.size() ? uvs[i] : Vec2{};
-    v[i].tex_coord = {t.x, 1.f - t.y};
+    // SDL refuses the whole batch when a coordinate strays past 0..1 by a rounding error
+    v[i].tex_coord = {clamp01(t.x), clamp01(1.f - t.y)};
   }
   if (texture) SDL_SetTextureBlendMode(texture, toSdl(blend));
   else SDL_SetRenderDrawBlendMode(r_, toSdl(blend));

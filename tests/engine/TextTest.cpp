@@ -116,3 +116,27 @@ TEST_F(TextLabel, LabelIsCachedAndFadesWithoutRedrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Text, FaceTextureTintsTheGlyphs) {
+  eng::LabelSpec spec;
+  spec.text = "MMMM";
+  spec.style.size = 80;
+  spec.faceSprite = "showcase/stripes";  // pink and red bands
+  SDL_Surface* s = eng::Fonts::shared().render(spec);
+  ASSERT_NE(s, nullptr);
+  int inked = 0, tinted = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const auto p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+      if ((p >> 24) < 250) continue;
+      ++inked;
+      tinted += (p & 0xff) < 0xd0;  // white glyphs would keep full blue
+    }
+  SDL_FreeSurface(s);
+  EXPECT_GT(inked, 100);
+  EXPECT_EQ(tinted, inked);
+}
+
+}  // namespace

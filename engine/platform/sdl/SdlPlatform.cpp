@@ -81,7 +81,7 @@ SdlPlatform::~SdlPlatform() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_EnableScreenSaver();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  SDL_Quit();  // also closes the desktop bus connection SDL opened
 }
 
 void SdlPlatform::openController() {

@@ -146,9 +146,7 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name, float pixelWidth, 
   // pixel for pixel (the fast path of a software renderer); sizes that change every frame (a
   // growing star) share rasterisations in steps of an eighth of an octave and are scaled.
   const int ew = static_cast<int>(std::lround(pixelWidth)), eh = static_cast<int>(std::lround(pixelHeight));
-  const bool sameShape = ew > 0 && eh > 0 && ew <= kMaxTextureSide && eh <= kMaxTextureSide &&
-                         std::abs(static_cast<float>(info->pixelHeight) * ew / info->pixelWidth - eh) <= 1.f;
-  if (sameShape) {
+  if (ew > 0 && eh > 0 && ew <= kMaxTextureSide && eh <= kMaxTextureSide) {
     const std::string exact = "sprite:" + name + "=" + std::to_string(ew) + "x" + std::to_string(eh);
     if (auto it = cache_.find(exact); it != cache_.end()) {
       it->second.lastUsed = framesDrawn_;

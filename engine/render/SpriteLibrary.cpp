@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -50,16 +52,29 @@ const SpriteInfo* SpriteLibrary::info(std::string_view name) {
 SDL_Surface* SpriteLibrary::rasterise(std::string_view name, int width, int height) {
   Entry& e = load(name);
   if (!e.ok || width <= 0 || height <= 0) return nullptr;
+  // the SVG rasteriser keeps the drawing's proportions; other shapes are stretched after
+  const float scale = std::max(static_cast<float>(width) / e.info.pixelWidth, static_cast<float>(height) / e.info.pixelHeight);
+  const int rw_ = std::max(1, static_cast<int>(std::lround(e.info.pixelWidth * scale)));
+  const int rh_ = std::max(1, static_cast<int>(std::lround(e.info.pixelHeight * scale)));
   SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, rw_, rh_);
   SDL_RWclose(rw);
-  if (!s) {
+  if (!raw) {
     log::error("Sprite '{}' could not be rasterised at {}x{}: {}", name, width, height, SDL_GetError());
     return nullptr;
   }
   ++rasterisations_;
-  return s;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s || (s->w == width && s->h == height)) return s;
+  SDL_Surface* fit = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (fit) {
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(s, nullptr, fit, nullptr);
+  }
+  SDL_FreeSurface(s);
+  return fit;
 }
 
 }  // namespace eng

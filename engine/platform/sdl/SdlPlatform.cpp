@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -49,8 +50,25 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool driverAsked = asked && *asked;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // on a Linux desktop without a display server, SDL would fall back to an invisible window
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!driverAsked && !(x11 && *x11) && !(wayland && *wayland)) {
+    error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display could be opened (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    error = "no display found (only SDL's " + driver + " video driver started)";
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("Game controllers are not available: {}", SDL_GetError());

@@ -46,6 +46,9 @@ void Renderer::destroyAll() {
   for (auto& [k, c] : owned_) SDL_DestroyTexture(c.texture);
   cache_.clear();
   owned_.clear();
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (frame_) SDL_FreeSurface(frame_);
   sdl_ = nullptr;
@@ -238,6 +241,17 @@ SDL_Texture* Renderer::targetOf(const std::shared_ptr<RenderTexture>& target) {
   }
   c.lastUsed = framesDrawn_;
   return c.texture;
+}
+
+SDL_Texture* Renderer::scratchTarget(int width, int height) {
+  if (!sdl_) return nullptr;
+  if (!scratch_ || scratchW_ != width || scratchH_ != height) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    scratchW_ = scratch_ ? width : 0;
+    scratchH_ = scratch_ ? height : 0;
+  }
+  return scratch_;
 }
 
 void Renderer::evict() {

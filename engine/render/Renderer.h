@@ -67,6 +67,8 @@ class Renderer : public Service {
   SDL_Texture* targetOf(const std::shared_ptr<RenderTexture>& target);
   /// A texture kept under a key, made from a surface by `make` the first time (text labels).
   SDL_Texture* cached(const std::string& key, const std::function<SDL_Surface*()>& make, int* w = nullptr, int* h = nullptr);
+  /// A drawing target of at least this size for composing masked sprites, kept between frames.
+  SDL_Texture* scratchTarget(int width, int height);
   /// Textures made so far for sprites and labels (how well the caches hold).
   std::uint64_t texturesMade() const { return texturesMade_; }
 
@@ -99,6 +101,8 @@ class Renderer : public Service {
   std::map<std::string, std::uint64_t> sizesSeen_;  // exact sprite sizes asked for, by frame
   std::map<const void*, Cached> owned_;  // CPU textures and render targets
   std::vector<OverlayPass*> overlays_;
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
   FramePresenter* presenter_ = nullptr;
   SubscriptionId renderSub_ = 0;
   friend class WorldPass;

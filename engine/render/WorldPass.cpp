@@ -173,14 +173,18 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
   const SDL_Rect box{ix0, H - iy1, bw, bh};
 
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-  SDL_Texture* scratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+  SDL_Texture* scratch = renderer_.scratchTarget(W, H);
   if (!scratch) return;
   SDL_SetRenderTarget(sdl, scratch);
   Painter p(sdl, H);
+  auto clearBox = [&] {  // only the box is read back, so only the box is cleared
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderFillRect(sdl, &box);
+  };
   std::vector<std::uint32_t> cover(static_cast<std::size_t>(bw) * bh), pixels(static_cast<std::size_t>(bw) * bh);
 
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-  SDL_RenderClear(sdl);
+  clearBox();
   for (int m : masks) {
     const Mask& mk = masks_[static_cast<std::size_t>(m)];
     Item shape;
@@ -196,8 +200,7 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
   }
   SDL_RenderReadPixels(sdl, &box, SDL_PIXELFORMAT_ARGB8888, cover.data(), bw * 4);
 
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-  SDL_RenderClear(sdl);
+  clearBox();
   for (std::size_t k = begin; k < end; ++k) drawItem(items_[k], p);
   SDL_RenderReadPixels(sdl, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), bw * 4);
 
@@ -216,7 +219,6 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
     pixels[k] = a << 24 | un((px >> 16) & 0xff) << 16 | un((px >> 8) & 0xff) << 8 | un(px & 0xff);
   }
   SDL_SetRenderTarget(sdl, previous);
-  SDL_DestroyTexture(scratch);
   SDL_Texture* composed = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bw, bh);
   if (!composed) return;
   SDL_UpdateTexture(composed, nullptr, pixels.data(), bw * 4);

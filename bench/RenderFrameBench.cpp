@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "games/Showcase/ShowcaseScene.h"
 
 namespace {
 
@@ -75,7 +76,23 @@ void renderFrame(benchmark::State& state, bool rotated) {
 void BM_RenderFrame500Sprites50Ui10Texts(benchmark::State& state) { renderFrame(state, false); }
 void BM_RenderFrameRotatedSprites(benchmark::State& state) { renderFrame(state, true); }
 
+/// A whole frame of the showcase (its mask, line, second camera and interface) with drawing.
+void BM_ShowcaseFrame(benchmark::State& state) {
+  eng::Engine engine(std::make_unique<eng::HeadlessPlatform>());
+  engine.scenes().loadNow(engine.scenes().buildList().add("Showcase", Showcase::buildScene));
+  auto& renderer = engine.service<eng::Renderer>();
+  for (int i = 0; i < 2; ++i) {
+    engine.step();
+    renderer.renderNow();
+  }
+  for (auto _ : state) {
+    engine.step();
+    renderer.renderNow();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame500Sprites50Ui10Texts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameRotatedSprites)->Unit(benchmark::kMillisecond);

@@ -216,6 +216,22 @@ TEST_F(PointerDispatch, ButtonTintsWhilePressedAndOverIt) {
   EXPECT_EQ(image->tint, b->normalColor);
 }
 
+TEST_F(PointerDispatch, EachFingerPressesAndReleasesItsOwnObject) {
+  engine->input().pushPointer({0, eng::PointerPhase::Down, kLeftBoxEdge});
+  engine->input().pushPointer({1, eng::PointerPhase::Down, kRightOnly});
+  frames(1);
+  auto& dispatcher = engine->service<eng::PointerDispatcher>();
+  EXPECT_EQ(dispatcher.pressed(0), &test::find(*engine, "Left"));
+  EXPECT_EQ(dispatcher.pressed(1), &test::find(*engine, "Right"));
+  engine->input().pushPointer({1, eng::PointerPhase::Up, kRightOnly});
+  frames(1);
+  EXPECT_TRUE(rec("Right").has("click"));
+  EXPECT_FALSE(rec("Left").has("up")) << "finger 0 still holds";
+  engine->input().pushPointer({0, eng::PointerPhase::Up, kLeftBoxEdge});
+  frames(1);
+  EXPECT_TRUE(rec("Left").has("click"));
+}
+
 // A scroll view over a row of buttons: a drag that starts on a button scrolls the view and
 // does not click the button.
 void buildScroll(eng::Scene&) {

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RotateSurface.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
@@ -173,6 +176,31 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name, float pixelWidth, 
   }
   const std::string key = "sprite:" + name + "@" + std::to_string(w) + "x" + std::to_string(h);
   return cached(key, [&] { return lib.rasterise(name, w, h); });
+}
+
+SDL_Texture* Renderer::turnedSpriteTexture(const std::string& name, int width, int height, float degrees, int& outW, int& outH) {
+  if (!sdl_ || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
+  const float turn = std::round(degrees * 10.f) / 10.f;  // tenths of a degree
+  const std::string key = fmt::format("sprite:{}={}x{}@{:.1f}", name, width, height, turn);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = framesDrawn_;
+    outW = it->second.w;
+    outH = it->second.h;
+    return it->second.texture;
+  }
+  auto [seen, fresh] = sizesSeen_.try_emplace(key, framesDrawn_);
+  if (fresh || seen->second >= framesDrawn_) {
+    seen->second = std::max(seen->second, framesDrawn_);
+    return nullptr;
+  }
+  sizesSeen_.erase(seen);
+  return cached(key, [&]() -> SDL_Surface* {
+    SDL_Surface* upright = SpriteLibrary::shared().rasterise(name, width, height);
+    if (!upright) return nullptr;
+    SDL_Surface* turned = rotateSurface(*upright, turn);
+    SDL_FreeSurface(upright);
+    return turned;
+  }, &outW, &outH);
 }
 
 SDL_Texture* Renderer::cached(const std::string& key, const std::function<SDL_Surface*()>& make, int* w, int* h) {

@@ -61,6 +61,9 @@ class Renderer : public Service {
 
   /// The texture of a sprite big enough for this many pixels, rasterised once per size bucket.
   SDL_Texture* spriteTexture(const std::string& name, float pixelWidth, float pixelHeight);
+  /// The sprite at this size turned by `degrees` (counter-clockwise), once the same size and
+  /// angle were asked for in an earlier frame too; null until then (draw it turned instead).
+  SDL_Texture* turnedSpriteTexture(const std::string& name, int width, int height, float degrees, int& outW, int& outH);
   /// The uploaded copy of a CPU texture, refreshed when it was applied since.
   SDL_Texture* textureOf(const std::shared_ptr<Texture>& texture);
   /// The drawing target of a render texture.

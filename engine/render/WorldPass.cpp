@@ -112,12 +112,30 @@ void WorldPass::drawItem(const Item& item, Painter& painter) {
     y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
   }
   if (x1 < 0 || y1 < 0 || x0 > half_.x * 2 || y0 > half_.y * 2) return;  // off the view
+  if (!item.texture && !item.q.flipX && !item.q.flipY && drawTurned(item, corners, painter)) return;
   SDL_Texture* tex = item.texture ? renderer_.textureOf(item.texture) : renderer_.spriteTexture(item.q.sprite, px.x, px.y);
   if (!tex) return;
   UvRect uv;
   if (item.q.flipX) std::swap(uv.u0, uv.u1);
   if (item.q.flipY) std::swap(uv.v0, uv.v1);
   painter.quad(tex, corners, uv, item.q.tint, item.q.blend);
+}
+
+bool WorldPass::drawTurned(const Item& item, const Vec2 corners[4], Painter& painter) {
+  const Vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
+  const float w = ex.length(), h = ey.length();
+  if (w < 1 || h < 1) return false;
+  if (std::abs(Vec2::dot(ex, ey)) > 1e-3f * w * h || ex.x * ey.y - ex.y * ey.x <= 0) return false;  // sheared or mirrored
+  const float angle = std::atan2(ex.y, ex.x) * kRadToDeg;
+  if (std::abs(std::remainder(angle, 360.f)) < 0.01f) return false;  // upright: the plain path
+  int tw = 0, th = 0;
+  SDL_Texture* tex = renderer_.turnedSpriteTexture(item.q.sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)),
+                                                   angle, tw, th);
+  if (!tex || tw <= 0 || th <= 0) return false;
+  const Vec2 c = (corners[0] + corners[2]) * 0.5f, half{tw * 0.5f, th * 0.5f};
+  const Vec2 box[4] = {c - half, {c.x + half.x, c.y - half.y}, c + half, {c.x - half.x, c.y + half.y}};
+  painter.quad(tex, box, {}, item.q.tint, item.q.blend);
+  return true;
 }
 
 std::vector<int> WorldPass::masksFor(const Item& item) const {

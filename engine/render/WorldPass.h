@@ -42,6 +42,8 @@ class WorldPass : public DrawSink {
   Vec2 toScreen(Vec2 world) const;
   bool screenCorners(const Item& item, Vec2 out[4], Vec2& naturalPixels) const;
   void drawItem(const Item& item, Painter& painter);
+  /// Draws a turned sprite from a rasterisation turned once; false when there is none yet.
+  bool drawTurned(const Item& item, const Vec2 corners[4], Painter& painter);
   void drawMasked(std::size_t begin, std::size_t end, const std::vector<int>& masks, bool inside);
   std::vector<int> masksFor(const Item& item) const;
 

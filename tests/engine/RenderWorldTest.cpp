@@ -201,6 +201,27 @@ TEST_F(RenderWorld, SecondCameraDrawsIntoATargetShownByARawImage) {
   EXPECT_TRUE(near(centre(), Color::rgb(0x2F7DE1)));
 }
 
+TEST_F(RenderWorld, TurnedSpritesLookTheSameFromTheFirstFrameOn) {
+  // stripes in four upright bands, pink at the left; a quarter turn counter-clockwise puts the
+  // left band at the bottom. The first frame turns it while copying, later frames copy a
+  // rasterisation turned once: both must agree.
+  Object& o = sprite("showcase/stripes", 0);
+  o.get<eng::SpriteRenderer>()->size = {2.56f, 2.56f};
+  o.transform().setLocalRotation(90);
+  const Vec2 probes[] = {{667, 375 - 110}, {667, 375 - 40}, {667, 375 + 40}, {667, 375 + 110}, {667 - 100, 375 - 110}};
+  std::vector<Color> first, later;
+  renderer().renderNow();
+  for (Vec2 p : probes) first.push_back(renderer().pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+  const auto made = renderer().texturesMade();
+  renderer().renderNow();
+  renderer().renderNow();
+  EXPECT_GT(renderer().texturesMade(), made) << "the turned rasterisation was made";
+  for (Vec2 p : probes) later.push_back(renderer().pixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(near(first[i], later[i])) << "probe " << i;
+  EXPECT_TRUE(near(later[0], Color::rgb(0xFFB3C7))) << "the left band turned to the bottom";
+  EXPECT_TRUE(near(later[1], Color::rgb(0xF25C54)));
+}
+
 TEST_F(RenderWorld, MissingSpriteIsLoggedOnceAndDrawsNothing) {
   sprite("showcase/missing", 0);
   frames(1);

@@ -185,12 +185,14 @@ bool SdlPlatform::pollEvents(Input& input) {
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         if (e.type == SDL_MOUSEBUTTONDOWN && touches_.size() > 0) break;  // a touch holds finger 0
+        if (e.type == SDL_MOUSEBUTTONUP && !mouseDown_) break;           // its press was not ours
         mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
         input.pushPointer({0, mouseDown_ ? PointerPhase::Down : PointerPhase::Up,
                            windowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (!mouseDown_ && !touches_.empty()) break;  // a finger holds the pointer
         input.pushPointer({0, PointerPhase::Move, windowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         break;
       case SDL_FINGERDOWN:

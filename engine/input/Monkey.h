@@ -20,6 +20,7 @@ class Monkey : public Service {
   void start(std::int64_t actions, std::uint32_t seed);
   /// True once every action has been fed and its release has reached the game.
   bool done() const { return remaining_ <= 0 && !held_ && settled_; }
+  /// Actions fed so far.
   std::int64_t actionsDone() const { return done_; }
 
  private:

@@ -30,7 +30,9 @@ class Painter {
   void fillRect(Rect r, Color c);
   /// Restricts drawing to a rectangle (null: no restriction).
   void setClip(const Rect* r);
+  /// Height of the target in pixels (for flipping y).
   int targetHeight() const { return height_; }
+  /// The SDL renderer underneath.
   SDL_Renderer* sdl() const { return r_; }
 
  private:

@@ -9,6 +9,7 @@ namespace eng {
 class RenderTexture {
  public:
   RenderTexture(int width, int height) : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height) {}
+  /// Size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
   /// Which frame last drew into it (0: never).

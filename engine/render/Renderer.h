@@ -56,6 +56,7 @@ class Renderer : public Service {
   const SDL_Surface* frame() const { return frame_; }
   /// Frames drawn so far.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  /// Size of the frame in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -75,6 +76,7 @@ class Renderer : public Service {
   /// Textures made so far for sprites and labels (how well the caches hold).
   std::uint64_t texturesMade() const { return texturesMade_; }
 
+  /// Adds or removes a pass drawn over the world (the user interface).
   void addOverlay(OverlayPass* pass) { overlays_.push_back(pass); }
   void removeOverlay(OverlayPass* pass) { std::erase(overlays_, pass); }
 

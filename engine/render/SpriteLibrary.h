@@ -24,6 +24,7 @@ struct SpriteInfo {
 
 class SpriteLibrary {
  public:
+  /// The process's library.
   static SpriteLibrary& shared();
 
   /// The sprite's natural size, or null (logged once) when there is no such SVG.

@@ -18,6 +18,7 @@ class Texture {
   /// The sprite rasterised at this pixel size (its natural size when 0); null when it is missing.
   static std::shared_ptr<Texture> fromSprite(std::string_view sprite, int width = 0, int height = 0);
 
+  /// Size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
   /// The pixel at x, y (origin bottom left); outside the texture reads as clear.
@@ -30,6 +31,7 @@ class Texture {
   void copyFrom(const Texture& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
   /// Marks the pixels changed so the next draw uploads them.
   void apply() { ++version_; }
+  /// Counts the applies, so uploads happen only after a change.
   std::uint64_t version() const { return version_; }
 
   /// Rows from the top, 0xAARRGGBB: what the renderer uploads.

@@ -25,6 +25,7 @@ class Button : public Component, public PointerHandler {
 
   /// Interactable here and in every canvas group above.
   bool isInteractable() const;
+  /// Held down on the button right now.
   bool isPressed() const { return pressed_; }
 
   void onPointerDown(const PointerEventData&) override;

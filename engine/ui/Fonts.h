@@ -29,6 +29,7 @@ struct LabelSpec {
 
 class Fonts {
  public:
+  /// The process's fonts.
   static Fonts& shared();
   ~Fonts();
 
@@ -40,6 +41,7 @@ class Fonts {
   std::u32string missingGlyphs(std::string_view utf8);
   /// The face's file path.
   const std::string& facePath(int face) const { return faces_[static_cast<std::size_t>(face)].regular; }
+  /// How many faces were found.
   int faceCount() const { return static_cast<int>(faces_.size()); }
   /// A font of a face at a pixel size, opened once.
   TTF_Font* font(int face, int pixels, bool bold, bool italic);

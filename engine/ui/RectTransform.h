@@ -21,6 +21,7 @@ class RectTransform : public Component {
   /// The RectTransform of an object, added when missing.
   static RectTransform& of(Object& o);
 
+  /// The pivot's offset from the anchors' reference point (the local position).
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
   /// Fills the parent (anchors 0..1, no extra size) with an inset of `margin` on every side.

@@ -20,6 +20,7 @@ class ScrollView : public Component, public PointerHandler {
   void setNormalizedPosition(Vec2 p);
   /// Keeps the content inside the viewport now (after its size changed).
   void clampContent();
+  /// A drag is moving the content now.
   bool dragging() const { return dragging_; }
 
   void onBeginDrag(const PointerEventData&) override;

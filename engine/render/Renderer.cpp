@@ -282,6 +282,22 @@ SDL_Texture* Renderer::scratchTarget(int width, int height) {
   return scratch_;
 }
 
+std::shared_ptr<Texture> Renderer::readPixels(const std::shared_ptr<RenderTexture>& target) {
+  if (!target || target->drawnVersion == 0) return nullptr;
+  SDL_Texture* t = targetOf(target);
+  if (!t) return nullptr;
+  auto out = std::make_shared<Texture>(target->width(), target->height());
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, t);
+  const bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->argb().data(), target->width() * 4) == 0;
+  SDL_SetRenderTarget(sdl_, previous);
+  if (!ok) {
+    log::error("A render target of {}x{} could not be read: {}", target->width(), target->height(), SDL_GetError());
+    return nullptr;
+  }
+  return out;
+}
+
 void Renderer::evict() {
   for (auto it = owned_.begin(); it != owned_.end();) {
     if (it->second.owner.expired()) {

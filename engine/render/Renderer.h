@@ -69,6 +69,8 @@ class Renderer : public Service {
   SDL_Texture* textureOf(const std::shared_ptr<Texture>& texture);
   /// The drawing target of a render texture.
   SDL_Texture* targetOf(const std::shared_ptr<RenderTexture>& target);
+  /// The pixels a camera last drew into a render target, as a CPU texture (null: never drawn).
+  std::shared_ptr<Texture> readPixels(const std::shared_ptr<RenderTexture>& target);
   /// A texture kept under a key, made from a surface by `make` the first time (text labels).
   SDL_Texture* cached(const std::string& key, const std::function<SDL_Surface*()>& make, int* w = nullptr, int* h = nullptr);
   /// A drawing target of at least this size for composing masked sprites, kept between frames.

@@ -199,6 +199,11 @@ TEST_F(RenderWorld, SecondCameraDrawsIntoATargetShownByARawImage) {
   frames(1);
   EXPECT_EQ(eng::Camera::main()->object().name(), "Camera");
   EXPECT_TRUE(near(centre(), Color::rgb(0x2F7DE1)));
+  auto pixels = renderer().readPixels(cam2.target);
+  ASSERT_TRUE(pixels);
+  EXPECT_TRUE(near(pixels->pixel(100, 100), Color::rgb(0x2F7DE1)));
+  EXPECT_TRUE(near(pixels->pixel(2, 2), Color::black())) << "the camera's background";
+  EXPECT_EQ(renderer().readPixels(std::make_shared<eng::RenderTexture>(8, 8)), nullptr) << "never drawn";
 }
 
 TEST_F(RenderWorld, TurnedSpritesLookTheSameFromTheFirstFrameOn) {

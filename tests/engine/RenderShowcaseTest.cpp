@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "games/Showcase/ClickCounter.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Scenes.h"
@@ -87,6 +89,32 @@ TEST_F(RenderShowcase, UserInterfaceImagesFillsTextsAndButton) {
       for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) ink += at({float(x), float(y)}).r < 0.5f;
     EXPECT_GT(ink, 40) << name;
   }
+}
+
+TEST_F(RenderShowcase, ChildPressesPlayAndDragsTheStar) {
+  const Vec2 play = uiRect("Canvas/Panel/Button").center();
+  for (int i = 0; i < 2; ++i) {
+    engine->input().press(play);
+    frames(1);
+    engine->input().release(play);
+    frames(1);
+  }
+  EXPECT_EQ(test::find(*engine, "Canvas/Panel").get<Showcase::ClickCounter>()->clicks, 2);
+  EXPECT_EQ(test::find(*engine, "Canvas/Panel/Clicks").get<eng::Text>()->text, "Clicks: 2");
+
+  // drag the star from its place to the middle of the screen, where nothing else is drawn
+  const Vec2 from = worldToScreen({-4.5f, 0.6f}), to{600, 300};
+  engine->input().press(from);
+  frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine->input().move(Vec2::lerp(from, to, i / 10.f));
+    frames(1);
+  }
+  engine->input().release(to);
+  frames(1);
+  renderer().renderNow();
+  EXPECT_TRUE(near(at(to), Color::rgb(0xFFD23F))) << "the star is under the finger";
+  EXPECT_TRUE(near(at(from), Color::rgb(0xA9D1FF))) << "and gone from where it was";
 }
 
 TEST_F(RenderShowcase, HeadlessFramesDrawNothingUntilAsked) {

@@ -38,9 +38,37 @@ Rect Image::drawnRect(Rect screen) const {
   return {screen.x + (screen.w - w) * 0.5f, screen.y + (screen.h - h) * 0.5f, w, h};
 }
 
+void Image::drawSliced(UiDrawContext& ctx, Rect r, Color c) {
+  const SpriteInfo* info = SpriteLibrary::shared().info(sprite);
+  if (!info) return;
+  // the whole sprite at the canvas's scale: its corners come out at their size in canvas units
+  const float k = ctx.scale;
+  SDL_Texture* tex = ctx.renderer.spriteTexture(sprite, info->pixelWidth * k, info->pixelHeight * k);
+  if (!tex) return;
+  const float nw = static_cast<float>(info->pixelWidth), nh = static_cast<float>(info->pixelHeight);
+  // borders in screen pixels, shrunk together when the rect is smaller than the two of them
+  float l = sliceBorder.x * k, b = sliceBorder.y * k, rr = sliceBorder.w * k, t = sliceBorder.h * k;
+  if (l + rr > r.w && l + rr > 0) { const float f = r.w / (l + rr); l *= f; rr *= f; }
+  if (b + t > r.h && b + t > 0) { const float f = r.h / (b + t); b *= f; t *= f; }
+  const float xs[4] = {r.x, r.x + l, r.x + r.w - rr, r.x + r.w};
+  const float ys[4] = {r.y, r.y + b, r.y + r.h - t, r.y + r.h};
+  const float us[4] = {0, sliceBorder.x / nw, 1 - sliceBorder.w / nw, 1};
+  const float vs[4] = {0, sliceBorder.y / nh, 1 - sliceBorder.h / nh, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] - xs[i] < 0.5f || ys[j + 1] - ys[j] < 0.5f) continue;
+      const Vec2 corners[4] = {{xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+      ctx.painter.quad(tex, corners, {us[i], vs[j], us[i + 1], vs[j + 1]}, c, BlendMode::Normal);
+    }
+}
+
 void Image::draw(UiDrawContext& ctx, Rect screen) {
   const Color c = finalColor(ctx.alpha);
   if (c.a <= 0) return;
+  if (type == ImageType::Sliced && !sprite.empty() && !texture) {
+    drawSliced(ctx, screen, c);
+    return;
+  }
   const Rect r = drawnRect(screen);
   if (r.w <= 0 || r.h <= 0) return;
   SDL_Texture* tex = nullptr;

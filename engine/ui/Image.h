@@ -11,7 +11,7 @@ namespace eng {
 
 class Texture;
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -28,10 +28,16 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1;
   bool preserveAspect = false;
+  /// Sliced: the sprite's corners in its own pixels (left, bottom, right, top) keep their size
+  /// in canvas units, the edges stretch along and the middle both ways, so outlines stay even.
+  Rect sliceBorder{0, 0, 0, 0};  ///< x left, y bottom, w right, h top
 
   void draw(UiDrawContext& ctx, Rect screen) override;
   /// The rectangle actually covered by the sprite (smaller when keeping its proportions).
   Rect drawnRect(Rect screen) const;
+
+ private:
+  void drawSliced(UiDrawContext& ctx, Rect r, Color c);
 };
 
 }  // namespace eng

@@ -59,3 +59,25 @@ TEST_F(UiDraw, CanvasGroupAlphaFadesItsGraphics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiDraw, SlicedImageKeepsItsOutlineAtAnySize) {
+  image->sprite = "showcase/panel";  // 560 x 700, a 14 pixel outline inset by 8, corners of 40
+  image->type = eng::ImageType::Sliced;
+  image->sliceBorder = {48, 48, 48, 48};
+  auto& rt = *image->object().get<eng::RectTransform>();
+  for (eng::Vec2 size : {eng::Vec2{300, 200}, eng::Vec2{900, 120}}) {
+    rt.sizeDelta = size;
+    const eng::Rect r = rt.screenRect();
+    auto& ren = engine->service<eng::Renderer>();
+    ren.renderNow();
+    const int y = static_cast<int>(r.y + r.h / 2);
+    EXPECT_TRUE(ren.pixel(static_cast<int>(r.x) + 14, y).r < 0.3f) << "outline on the left at " << size.x;
+    EXPECT_TRUE(ren.pixel(static_cast<int>(r.x) + 30, y).r > 0.9f) << "inside on the left at " << size.x;
+    EXPECT_TRUE(ren.pixel(static_cast<int>(r.x + r.w) - 14, y).r < 0.3f) << "outline on the right at " << size.x;
+    EXPECT_TRUE(ren.pixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h) - 14).r < 0.3f) << "outline on top";
+  }
+}
+
+}  // namespace

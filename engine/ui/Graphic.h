@@ -28,6 +28,9 @@ class Graphic : public Component {
   virtual void draw(UiDrawContext& ctx, Rect screen) = 0;
   /// True when a screen point hits this graphic inside its screen rectangle.
   virtual bool hits(Vec2 screen, Rect screenRect) const { return screenRect.contains(screen); }
+  /// The corners of a screen rectangle of this graphic turned by its object's rotation about
+  /// the pivot (bottom left, bottom right, top right, top left).
+  void turnedCorners(Rect r, Vec2 out[4]) const;
   /// The colour drawn: colour times tint times the groups' alpha.
   Color finalColor(float alpha) const {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};

@@ -92,7 +92,8 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
       if (fillOrigin == 1) part.y = r.y + r.h - part.h, uv.v0 = 1 - amount;
       else uv.v1 = amount;
     }
-    const Vec2 corners[4] = {{part.x, part.y}, {part.x + part.w, part.y}, {part.x + part.w, part.y + part.h}, {part.x, part.y + part.h}};
+    Vec2 corners[4];
+    turnedCorners(part, corners);
     ctx.painter.quad(tex, corners, uv, c, BlendMode::Normal);
     return;
   }

@@ -48,7 +48,8 @@ void Text::draw(UiDrawContext& ctx, Rect r) {
   const float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
   const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
   const float fx = std::round(x), fy = std::round(y);
-  const Vec2 corners[4] = {{fx, fy}, {fx + w, fy}, {fx + w, fy + h}, {fx, fy + h}};
+  Vec2 corners[4];
+  turnedCorners({fx, fy, static_cast<float>(w), static_cast<float>(h)}, corners);
   // the label's own colours are in the texture; tint and alpha multiply them
   ctx.painter.quad(tex, corners, {}, {tint.r, tint.g, tint.b, c.a}, BlendMode::Normal);
 }

@@ -81,3 +81,20 @@ TEST_F(UiDraw, SlicedImageKeepsItsOutlineAtAnySize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiDraw, TurnedImageTurnsAboutItsPivot) {
+  image->type = eng::ImageType::Filled;
+  image->fillMethod = eng::FillMethod::Horizontal;
+  image->fillAmount = 0.5f;  // only the left half is drawn
+  image->sprite.clear();
+  EXPECT_GT(at(-30, 0).r, 0.9f);
+  EXPECT_LT(at(30, 0).r, 0.1f);
+  image->transform().setLocalRotation(90);  // the left half turns to the bottom
+  EXPECT_GT(at(0, -30).r, 0.9f);
+  EXPECT_LT(at(0, 30).r, 0.1f);
+  EXPECT_LT(at(-30, 0).r, 0.1f);
+}
+
+}  // namespace

@@ -22,6 +22,8 @@ std::string usage() {
          "  --data-dir DIR    folder for the saved profile\n"
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --locale CODE     stands in for the system language (for example ca_ES, ja)\n"
+         "  --screenshot FILE write the last frame as a PNG when the run ends\n"
+         "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
          "  --help            this text\n"
          "\n"
          "       quorvalen profile show [--json] [--data-dir DIR] [FILE]\n"
@@ -68,6 +70,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return r;
     } else if (a == "--locale") {
       if (!value(o.locale)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+      if (o.screenshot.empty()) {
+        r.error = "--screenshot needs a file name";
+        return r;
+      }
+    } else if (a == "--monkey") {
+      if (!value(v)) return r;
+      if (!parseNumber(v, o.monkey) || o.monkey < 0) {
+        r.error = "--monkey needs a whole number of actions, 0 or more, not '" + v + "'";
+        return r;
+      }
     } else {
       r.error = "Unknown option '" + a + "' (see --help)";
       return r;

@@ -5,6 +5,7 @@
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "games/Showcase/ShowcaseScene.h"
 
 namespace game {
 
@@ -18,9 +19,13 @@ void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
 
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
+  // Build indices 1 to 20 belong to the twenty games (gameID + 1), built or not, so scenes
+  // added by name always land after them.
+  if (list.size() < 21) list.set(20, "", {});
   // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  list.add("Showcase", Showcase::buildScene);
 }
 
 }  // namespace game

@@ -28,3 +28,11 @@ bool AnimationSoundEvent::Receive(eng::Object& object, std::string_view function
     eng::log::warn("AnimationSoundEvent on '{}': no function '{}' (PlaySound or PlaySound2)", object.path(), function);
   return answered;
 }
+
+void AnimationSoundEvent::onAnimationEvent(const eng::AnimationEvent& event) {
+  // Other events of the same clip (a cheer, a step) are for other listeners.
+  if (event.name == "PlaySound")
+    PlaySound();
+  else if (event.name == "PlaySound2")
+    PlaySound2();
+}

@@ -2,6 +2,7 @@
 // Sounds an animation plays at chosen frames: its events call PlaySound or PlaySound2 by name.
 #include <string_view>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -9,7 +10,7 @@ namespace eng {
 class Object;
 }
 
-class AnimationSoundEvent : public eng::Component {
+class AnimationSoundEvent : public eng::Component, public eng::AnimationEventListener {
  public:
   enum class Type { Effect = 0, Narration = 1, Background = 2 };
 
@@ -25,6 +26,10 @@ class AnimationSoundEvent : public eng::Component {
   /// What an animation event calls: the function named by the event ("PlaySound" or
   /// "PlaySound2") on every AnimationSoundEvent of the object; false when none answered.
   static bool Receive(eng::Object& object, std::string_view function);
+
+ protected:
+  /// A clip event names the function to call ("PlaySound" or "PlaySound2").
+  void onAnimationEvent(const eng::AnimationEvent& event) override;
 
  private:
   void Play(const eng::ClipPtr& clip) const;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -13,7 +14,7 @@ struct EventNameSound {
   eng::ClipPtr eventSound;
 };
 
-class SkeletonEventSound : public eng::Component {
+class SkeletonEventSound : public eng::Component, public eng::AnimationEventListener {
  public:
   std::vector<EventNameSound> events;
   std::vector<std::string> names;  ///< each entry's eventName, in order; built on the first frame
@@ -23,4 +24,6 @@ class SkeletonEventSound : public eng::Component {
 
  protected:
   void start() override;
+  /// Events of the skeletal animation (and clips) on this object.
+  void onAnimationEvent(const eng::AnimationEvent& event) override { EventHandler(event.name); }
 };

@@ -1,5 +1,7 @@
 #include "audio/AnimationSoundEvent.h"
 #include "audio/SkeletonEventSound.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "tests/game/SoundFixture.h"
 
 namespace {
@@ -63,6 +65,47 @@ TEST_F(AnimationSoundHooks, SkeletonEventPlaysTheFirstEntryWithItsNameAndIgnores
   EXPECT_EQ(ManagerSound::EffectsL.size(), 1u);
   hook.EventHandler("jump");
   EXPECT_EQ(ManagerSound::Channels[1].front()->clip->name(), "boing");
+}
+
+TEST_F(AnimationSoundHooks, ARunTimeClipEventPlaysItsSoundOnTheFrameItIsPassed) {
+  auto& o = eng::Object::create("Door");
+  auto& hook = o.add<AnimationSoundEvent>();
+  hook.sound = clip("creak", 1);
+  auto clipWithEvents = std::make_shared<eng::AnimationClip>("open");
+  clipWithEvents->addEvent(0.25f, "PlaySound");
+  clipWithEvents->addEvent(0.3f, "cheer");  // meant for another listener: ignored here
+  auto& anim = o.add<eng::Animation>();
+  anim.addClip(clipWithEvents, "open");
+  frames(1);
+  anim.play("open");
+  frames(14);  // 0.233 s
+  EXPECT_TRUE(ManagerSound::EffectsL.empty());
+  frames(2);
+  ASSERT_EQ(ManagerSound::EffectsL.size(), 1u);
+  EXPECT_EQ(ManagerSound::EffectsL.front()->clip->name(), "creak");
+  frames(10);
+  EXPECT_EQ(ManagerSound::EffectsL.size(), 1u);
+  EXPECT_FALSE(eng::log::contains("no function 'cheer'"));
+}
+
+TEST_F(AnimationSoundHooks, ASkeletalAnimationEventPlaysTheMatchingEffect) {
+  eng::RigData rig;
+  rig.name = "hooks";
+  rig.parts.push_back(eng::RigPart{"body", "", -1, {}, 0, {1, 1}, 0, eng::Color::white()});
+  eng::RigAnimation jump;
+  jump.name = "jump";
+  jump.duration = 0.5f;
+  jump.events.push_back(eng::AnimationEvent{0.2f, "boing", {}, 0});
+  rig.animations.push_back(jump);
+  auto& o = eng::Object::create("Sheep");
+  auto& skeleton = o.add<eng::SkeletonAnimation>();
+  skeleton.setRig(std::make_shared<const eng::RigData>(rig));
+  auto& hook = o.add<SkeletonEventSound>();
+  hook.events = {{"boing", clip("boing", 1)}};
+  frames(1);
+  skeleton.setAnimation(0, "jump", false);
+  EXPECT_TRUE(framesUntil([] { return !ManagerSound::EffectsL.empty(); }, 30));
+  EXPECT_EQ(ManagerSound::EffectsL.front()->clip->name(), "boing");
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// The game root started for real (no recorders): the profile from its file, the sound manager
+// with the build's narration sets, and a language change swapping the set.
+#include <gtest/gtest.h>
+
+#include "audio/ManagerSound.h"
+#include "audio/ManagerSoundSource.h"
+#include "core/Main.h"
+#include "core/ManagerUser.h"
+#include "core/seams/NotWired.h"
+#include "games/BuildList.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+class RootWiring : public test::Headless {
+ protected:
+  RootWiring() {
+    seams::resetAll();
+    ManagerUser::Reset();
+    game::registerScenes(buildList());
+  }
+  ~RootWiring() override { ManagerUser::Reset(); }
+};
+
+TEST_F(RootWiring, StartUpLoadsTheProfileAndSpeaksItsLanguage) {
+  platform->setSystemLocale("ru_RU");
+  engine->start();
+  frames(1);
+  ASSERT_NE(Main::Instance(), nullptr);
+  EXPECT_EQ(ManagerUser::UserInfo.Language, "ru");
+  EXPECT_TRUE(std::filesystem::exists(ManagerUser::SavePath()));
+
+  ManagerSoundSource* said = ManagerSound::PlayNarration("Menu_Intro");
+  ASSERT_NE(said, nullptr) << "the Russian set should hold the menu's introduction";
+  const double russian = said->clip->length();
+  EXPECT_GT(russian, 0.5);
+
+  ManagerUser::ChangeLanguage("ko");
+  frames(1);
+  said = ManagerSound::PlayNarration("Menu_Intro");
+  ASSERT_NE(said, nullptr);
+  EXPECT_NE(said->clip->length(), russian);  // another recording of the same line
+  EXPECT_EQ(ManagerSound::NarrationFolder("ko"), "Narrations/ko");
+}
+
+TEST_F(RootWiring, AWinIsSavedToTheFileAndReadBackNextRun) {
+  engine->start();
+  frames(1);
+  Main* root = Main::Instance();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->UnlockPuzzle(0));  // saves at once
+  ManagerUser::UserInfo = User{};
+  ManagerUser::DataLoad();
+  ASSERT_TRUE(ManagerUser::UserInfo.puzzleLock);
+  EXPECT_TRUE((*ManagerUser::UserInfo.puzzleLock)[0]);
+}
+
+}  // namespace

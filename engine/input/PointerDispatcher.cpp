@@ -72,6 +72,11 @@ Object* PointerDispatcher::topmostAt(Vec2 screen) const {
   return hits.empty() ? nullptr : hits.front().object.get();
 }
 
+bool PointerDispatcher::overUi(Vec2 screen) const {
+  std::vector<Hit> hits = hitsAt(screen);
+  return !hits.empty() && hits.front().ui;
+}
+
 Object* PointerDispatcher::pressed(int finger) const {
   if (finger < 0 || finger >= Input::kMaxFingers || !fingers_[finger].held) return nullptr;
   return fingers_[finger].pressed.get();

@@ -28,6 +28,8 @@ class PointerDispatcher : public Service {
   std::vector<Hit> hitsAt(Vec2 screen) const;
   /// The topmost object under a screen point (null: nothing).
   Object* topmostAt(Vec2 screen) const;
+  /// True when the topmost thing under a screen point is user interface.
+  bool overUi(Vec2 screen) const;
   /// The object that received this finger's press while it is held.
   Object* pressed(int finger = 0) const;
   /// The world point under a screen point through the main camera.

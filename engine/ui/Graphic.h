@@ -27,7 +27,13 @@ class Graphic : public Component {
   /// Draws into a screen rectangle (pixels, origin bottom left).
   virtual void draw(UiDrawContext& ctx, Rect screen) = 0;
   /// True when a screen point hits this graphic inside its screen rectangle.
-  virtual bool hits(Vec2 screen, Rect screenRect) const { return screenRect.contains(screen); }
+  virtual bool hits(Vec2 screen, Rect screenRect) const { return upright(screenRect).contains(screen); }
+  /// A rectangle with its negative sizes (a mirroring scale) turned positive.
+  static Rect upright(Rect r) {
+    if (r.w < 0) r.x += r.w, r.w = -r.w;
+    if (r.h < 0) r.y += r.h, r.h = -r.h;
+    return r;
+  }
   /// The corners of a screen rectangle of this graphic turned by its object's rotation about
   /// the pivot (bottom left, bottom right, top right, top left).
   void turnedCorners(Rect r, Vec2 out[4]) const;

@@ -65,6 +65,9 @@ void Image::drawSliced(UiDrawContext& ctx, Rect r, Color c) {
 void Image::draw(UiDrawContext& ctx, Rect screen) {
   const Color c = finalColor(ctx.alpha);
   if (c.a <= 0) return;
+  // a negative scale mirrors the image
+  const bool mirrorX = screen.w < 0, mirrorY = screen.h < 0;
+  screen = upright(screen);
   if (type == ImageType::Sliced && !sprite.empty() && !texture) {
     drawSliced(ctx, screen, c);
     return;
@@ -92,6 +95,8 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
       if (fillOrigin == 1) part.y = r.y + r.h - part.h, uv.v0 = 1 - amount;
       else uv.v1 = amount;
     }
+    if (mirrorX) part.x = 2 * r.x + r.w - part.x - part.w, std::swap(uv.u0, uv.u1);
+    if (mirrorY) part.y = 2 * r.y + r.h - part.y - part.h, std::swap(uv.v0, uv.v1);
     Vec2 corners[4];
     turnedCorners(part, corners);
     ctx.painter.quad(tex, corners, uv, c, BlendMode::Normal);

@@ -5,6 +5,7 @@
 namespace eng {
 
 void RawImage::draw(UiDrawContext& ctx, Rect r) {
+  r = upright(r);
   SDL_Texture* tex = renderTexture ? ctx.renderer.targetOf(renderTexture) : ctx.renderer.textureOf(texture);
   if (!tex) return;
   Vec2 corners[4];

@@ -35,6 +35,7 @@ LabelSpec Text::spec(float scale, float wrapPixels) const {
 
 void Text::draw(UiDrawContext& ctx, Rect r) {
   if (text.empty()) return;
+  r = upright(r);
   const Color c = finalColor(ctx.alpha);
   if (c.a <= 0) return;
   const LabelSpec s = spec(ctx.scale, std::floor(r.w));

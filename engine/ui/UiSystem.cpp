@@ -41,7 +41,10 @@ void visitObject(Object& o, WalkState state, const Canvas& canvas, float scale,
     if (!gr || !gr->isActiveAndEnabled() || !rt) continue;
     visit(UiVisit{*gr, screen, state.clip ? &*state.clip : nullptr, state.alpha, state.blocks, canvas.sortingOrder, scale});
   }
-  if (auto* m = o.get<RectMask>(); m && m->isActiveAndEnabled() && rt) state.clip = state.clip ? intersect(*state.clip, screen) : screen;
+  if (auto* m = o.get<RectMask>(); m && m->isActiveAndEnabled() && rt) {
+    const Rect view = Graphic::upright(screen);
+    state.clip = state.clip ? intersect(*state.clip, view) : view;
+  }
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     Object& child = *o.child(i);
     if (child.get<Canvas>()) continue;  // a nested canvas draws by its own order

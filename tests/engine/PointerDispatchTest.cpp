@@ -105,6 +105,10 @@ TEST_F(PointerDispatch, UserInterfaceIsHitBeforeTheWorld) {
   EXPECT_TRUE(rec("Left").events.empty());
   tap(kLeftBoxEdge);
   EXPECT_EQ(rec("Left").events, (std::vector<std::string>{"enter", "down", "up", "click"}));
+  auto& dispatcher = engine->service<eng::PointerDispatcher>();
+  EXPECT_TRUE(dispatcher.overUi(kLeftBox));
+  EXPECT_FALSE(dispatcher.overUi(kLeftBoxEdge));
+  EXPECT_EQ(dispatcher.topmostAt(kEmpty), nullptr);
 }
 
 TEST_F(PointerDispatch, WorldHitsFollowSortingOrder) {

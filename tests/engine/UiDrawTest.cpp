@@ -97,4 +97,16 @@ TEST_F(UiDraw, TurnedImageTurnsAboutItsPivot) {
   EXPECT_LT(at(-30, 0).r, 0.1f);
 }
 
+TEST_F(UiDraw, NegativeScaleMirrorsAndStaysHittable) {
+  image->type = eng::ImageType::Filled;
+  image->fillMethod = eng::FillMethod::Horizontal;
+  image->fillAmount = 0.5f;
+  image->sprite.clear();
+  image->transform().setLocalScale(eng::Vec3{-1, 1, 1});
+  EXPECT_GT(at(30, 0).r, 0.9f) << "the filled half is now on the right";
+  EXPECT_LT(at(-30, 0).r, 0.1f);
+  const eng::Rect r = image->object().get<eng::RectTransform>()->screenRect();
+  EXPECT_TRUE(image->hits(r.center(), r));
+}
+
 }  // namespace

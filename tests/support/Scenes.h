@@ -1,6 +1,9 @@
 #pragma once
 // Helpers for tests that build scenes in code: load a builder as a scene and find objects.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"

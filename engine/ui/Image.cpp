@@ -65,7 +65,7 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
       else uv.v1 = amount;
     }
     const Vec2 corners[4] = {{part.x, part.y}, {part.x + part.w, part.y}, {part.x + part.w, part.y + part.h}, {part.x, part.y + part.h}};
-    ctx.painter.quad(tex, corners, uv, c, BlendMode::Normal);
+    ctx.painter.quad(tex, corners, uv, c, blend);
     return;
   }
 
@@ -92,7 +92,7 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
     pts.insert(pts.end(), {centre, a, b});
     uvs.insert(uvs.end(), {uvOf(centre), uvOf(a), uvOf(b)});
   }
-  ctx.painter.triangles(tex, pts, uvs, c, BlendMode::Normal);
+  ctx.painter.triangles(tex, pts, uvs, c, blend);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Drawable.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -28,6 +29,8 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1;
   bool preserveAspect = false;
+  /// Additive adds the image to what lies below (flashes, glows).
+  BlendMode blend = BlendMode::Normal;
 
   void draw(UiDrawContext& ctx, Rect screen) override;
   /// The rectangle actually covered by the sprite (smaller when keeping its proportions).

@@ -185,19 +185,20 @@ Hand& buildHand(eng::Object* parent) {
   sprite.sortingOrder = 1000;
   eng::Animator& animator = o.add<eng::Animator>();
   animator.setUseRealTime(true);
-  auto press = [](float from, float to, float seconds) {
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->setCurve("Picture", eng::AnimatedProperty::ScaleX, {{0.f, from}, {seconds, to}});
-    clip->setCurve("Picture", eng::AnimatedProperty::ScaleY, {{0.f, from}, {seconds, to}});
+  // Each gesture fires an event of its own name as it begins (sound hooks listen for these).
+  auto gesture = [](const char* name, std::initializer_list<std::pair<float, float>> scale) {
+    auto clip = std::make_shared<eng::AnimationClip>(name);
+    clip->setCurve("Picture", eng::AnimatedProperty::ScaleX, eng::AnimationCurve(scale));
+    clip->setCurve("Picture", eng::AnimatedProperty::ScaleY, eng::AnimationCurve(scale));
+    clip->addEvent(0, name);
     return clip;
   };
-  auto click = std::make_shared<eng::AnimationClip>();
-  for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY})
-    click->setCurve("Picture", p, {{0.f, 1.f}, {0.15f, 0.8f}, {0.3f, 1.f}});
-  animator.addState("Idle", press(1, 1, 0.1f));
-  animator.addState("Click", click);
-  animator.addState("Hold", press(1, 0.8f, 0.15f));
-  animator.addState("Release", press(0.8f, 1, 0.15f));
+  auto idle = std::make_shared<eng::AnimationClip>("Idle");
+  idle->setCurve("Picture", eng::AnimatedProperty::ScaleX, {{0.f, 1.f}});
+  animator.addState("Idle", idle);
+  animator.addState("Click", gesture("Click", {{0.f, 1.f}, {0.15f, 0.8f}, {0.3f, 1.f}}));
+  animator.addState("Hold", gesture("Hold", {{0.f, 1.f}, {0.15f, 0.8f}}));
+  animator.addState("Release", gesture("Release", {{0.f, 0.8f}, {0.15f, 1.f}}));
   Hand& hand = o.add<Hand>();
   hand.animator = animator;
   return hand;

@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/ManagerPalette.h"
 
+// The ramps run on real time like the hold: an overlay must open and close while the game is
+// paused too, or a fade begun under a time scale of 0 would cover the screen for good.
+
 namespace {
 /// Below this alpha an overlay shows nothing and is switched off when its fade ends.
 constexpr float kVisibleAlpha = 0.05f;
@@ -58,7 +61,7 @@ eng::Routine Fade::Run(eng::Ref<eng::Image> image, eng::Color start, eng::Color 
   float t = 0;
   while (t < raise) {
     co_await eng::nextFrame();
-    t += eng::time().deltaTime();
+    t += eng::time().unscaledDeltaTime();
     show(eng::Color::lerp(start, end, eng::clamp01(t / raise)));
   }
   if (raiseCallback) raiseCallback();
@@ -71,7 +74,7 @@ eng::Routine Fade::Run(eng::Ref<eng::Image> image, eng::Color start, eng::Color 
     t = 0;
     while (t < raise) {
       co_await eng::nextFrame();
-      t += eng::time().deltaTime();
+      t += eng::time().unscaledDeltaTime();
       show(eng::Color::lerp(end, start, eng::clamp01(t / raise)));
     }
     if (endCallback) endCallback();

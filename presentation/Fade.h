@@ -1,7 +1,7 @@
 #pragma once
 // Fade: the one full-screen colour overlay of the run. Two images lie on top of everything, a
 // standard one and an additive one (the wrong-answer flash); each fade is its own routine on
-// this component: a rise from one colour to another, a hold in real time and a fall back.
+// this component: a rise from one colour to another, a hold and a fall back, all on real time.
 // Calls are neither queued nor cancelled.
 #include <functional>
 

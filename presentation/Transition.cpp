@@ -25,7 +25,7 @@ void Transition::GoToScene(const std::string& scene) {
 
 eng::Routine Transition::LoadBehindCurtain(std::string scene) {
   eng::SceneOperationPtr load = ManagerScenes::LoadScene(scene);
-  co_await eng::waitUntil([load] { return load->done || load->failed; });
+  while (!load->done && !load->failed) co_await eng::nextFrame();
   // A load that failed (logged by the scene manager) must not leave the child before a blank
   // screen: the curtain opens on the scene that is still there.
   if (load->failed) eng::log::warn("Transition: \"{}\" could not be loaded; uncovering the current scene", scene);

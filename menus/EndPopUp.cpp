@@ -131,13 +131,15 @@ eng::Animator& buildPuzzleBox(eng::Object& parent) {
   box.add<eng::Image>("presentation/puzzle_box").raycastTarget = false;
   eng::Object& piece = uiObject("Piece", box, {0.5f, 0.5f}, {110, 110}, {0, 10});
   piece.add<eng::Image>("presentation/puzzle_piece").raycastTarget = false;
-  piece.setAsFirstSibling();  // behind the box until it rises
+  piece.transform().setLocalScale(0.f);  // inside the closed box
   eng::Object& lid = uiObject("Lid", box, {0.5f, 1.f}, {240, 70}, {0, 0});
   lid.add<eng::Image>("presentation/puzzle_lid").raycastTarget = false;
   eng::Animator& animator = box.add<eng::Animator>();
   animator.setUseRealTime(true);
   auto closed = std::make_shared<eng::AnimationClip>("closed");
   closed->setCurve("Piece", eng::AnimatedProperty::PositionY, {{0.f, 10.f}});
+  closed->setCurve("Piece", eng::AnimatedProperty::ScaleX, {{0.f, 0.f}});
+  closed->setCurve("Piece", eng::AnimatedProperty::ScaleY, {{0.f, 0.f}});
   closed->setCurve("Lid", eng::AnimatedProperty::PositionY, {{0.f, 0.f}});
   closed->setCurve("Lid", eng::AnimatedProperty::Rotation, {{0.f, 0.f}});
   auto open = std::make_shared<eng::AnimationClip>("open");
@@ -145,6 +147,8 @@ eng::Animator& buildPuzzleBox(eng::Object& parent) {
   open->setCurve("Lid", eng::AnimatedProperty::Rotation, {{0.f, 0.f}, {0.35f, 25.f}, {0.8f, 18.f}});
   open->setCurve("Piece", eng::AnimatedProperty::PositionY, {{0.f, 10.f}, {0.3f, 10.f}, {0.9f, 150.f}, {1.2f, 135.f}});
   open->setCurve("Piece", eng::AnimatedProperty::Rotation, {{0.3f, 0.f}, {0.9f, -12.f}, {1.2f, 0.f}});
+  for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY})
+    open->setCurve("Piece", p, {{0.f, 0.f}, {0.3f, 0.f}, {0.7f, 1.15f}, {1.2f, 1.f}});
   animator.addState("closed", closed);
   animator.addState("open", open);
   return animator;

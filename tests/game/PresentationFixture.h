@@ -4,6 +4,7 @@
 #include "core/Wallet.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/EndPopUp.h"
@@ -20,6 +21,8 @@ inline void buildLevelWithPopUp(int gameID) {
   Level* lv = s->find("Level")->get<Level>();
   s->find("EndPopUp")->destroy();
   menus::buildEndPopUp(*lv);
+  eng::Camera& cam = eng::Object::create("Camera").add<eng::Camera>();
+  cam.background = eng::Color::rgb(0xCFEFFF);
 }
 
 class Presentation : public GameCore {

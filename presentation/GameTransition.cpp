@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/io/Resources.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Image.h"
 #include "presentation/CharacterLooks.h"
@@ -38,7 +38,7 @@ eng::Routine GameTransition::Apply() {
   Main* m = Main::Instance();
   if (eng::Image* icon = imageOf(m ? m->transitionIcon.get() : nullptr)) {
     std::string sprite = camIcons[k];
-    if (!sprite.empty() && !eng::SpriteLibrary::shared().info(sprite) && !camIconFallbacks[k].empty()) {
+    if (!sprite.empty() && !eng::resources::find("art/" + sprite + ".svg") && !camIconFallbacks[k].empty()) {
       eng::log::info("GameTransition: portrait \"{}\" is not in this build; showing \"{}\"", sprite, camIconFallbacks[k]);
       sprite = camIconFallbacks[k];
     }

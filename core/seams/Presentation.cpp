@@ -1,13 +1,27 @@
 #include "core/seams/Presentation.h"
 
-#include "core/seams/NotWired.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "presentation/Fade.h"
+#include "presentation/GameTransition.h"
+#include "presentation/Ratios.h"
 
 namespace seams {
 
 PresentationSeam::PresentationSeam()
-    : RatiosInitialize([] { notWired("Ratios.Initialize (screen ratios untouched)"); }),
-      FadeAdditive([](eng::Color, eng::Color, float, float) { notWired("Fade.FadeTo (no wrong-answer flash)"); }),
-      ChangeTransition([](eng::Object&) { notWired("GameTransition.ChangeTransition (the transition keeps its look)"); }) {}
+    : RatiosInitialize([] { Ratios::Initialize(); }),
+      FadeAdditive([](eng::Color start, eng::Color end, float raise, float duration) {
+        if (Fade* f = Fade::Instance())
+          f->FadeTo(start, end, Fade::Additive, raise, duration);
+        else
+          eng::log::warn("No fade overlay in this run: the flash is not shown");
+      }),
+      ChangeTransition([](eng::Object& background) {
+        if (GameTransition* t = background.get<GameTransition>())
+          t->ChangeTransition();
+        else
+          eng::log::warn("\"{}\" has no GameTransition: the transition keeps its look", background.path());
+      }) {}
 
 PresentationSeam& presentation() {
   static PresentationSeam s;

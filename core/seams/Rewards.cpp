@@ -1,13 +1,35 @@
 #include "core/seams/Rewards.h"
 
-#include "core/seams/NotWired.h"
+#include "core/ManagerMoney.h"
+#include "core/Wallet.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Object.h"
 
 namespace seams {
+namespace {
+Wallet* wallet(const char* what) {
+  Wallet* w = Wallet::instance.get();
+  if (!w) eng::log::warn("No wallet in this run: {}", what);
+  return w;
+}
+}  // namespace
 
 RewardsSeam::RewardsSeam()
-    : SetMoney([](int, int) { notWired("ManagerMoney (the coin balance is not shown)"); }),
-      InitializeParticles([](Characters) { notWired("Wallet.InitializeParticles (no reward particles)"); }),
-      StarsExplosion([](int, Span, Span, Span) { notWired("Wallet.StarsExplosion (no stars burst)"); }) {}
+    : SetMoney([](int money, int maximum) {
+        ManagerMoney::Money = money;
+        ManagerMoney::MaximumMoney = maximum;
+      }),
+      InitializeParticles([](Characters c) {
+        if (Wallet* w = wallet("no reward particles")) w->InitializeParticles(index(c));
+      }),
+      StarsExplosion([](int count, Span speed, Span life, Span size) {
+        Wallet* w = wallet("no stars burst");
+        if (!w) return;
+        eng::Camera* cam = eng::Camera::main();
+        const eng::Vec3 at = cam ? cam->transform().position() : eng::Vec3{};
+        w->StarsExplosion(count, at, speed.min, speed.max, life.min, life.max, size.min, size.max);
+      }) {}
 
 RewardsSeam& rewards() {
   static RewardsSeam s;

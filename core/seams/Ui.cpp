@@ -1,13 +1,34 @@
 #include "core/seams/Ui.h"
 
-#include "core/seams/NotWired.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace seams {
 
 UiSeam::UiSeam()
-    : ShowImage([](eng::Object&, const std::string&, eng::Color) { notWired("ui Image (the transition background keeps its picture)"); }),
-      PlayState([](eng::Object&, const std::string&) { notWired("anim Animator (the state is not played)"); }),
-      BindClick([](eng::Object&, std::function<void()>) { notWired("ui Button (the transition play button takes no presses)"); }) {}
+    : ShowImage([](eng::Object& o, const std::string& sprite, eng::Color tint) {
+        if (eng::Image* i = o.get<eng::Image>()) {
+          i->sprite = sprite;
+          i->color = tint;
+        } else {
+          eng::log::warn("\"{}\" has no image to show \"{}\"", o.path(), sprite);
+        }
+      }),
+      PlayState([](eng::Object& o, const std::string& state) {
+        if (eng::Animator* a = o.get<eng::Animator>())
+          a->play(state);
+        else
+          eng::log::warn("\"{}\" has no animator to play \"{}\"", o.path(), state);
+      }),
+      BindClick([](eng::Object& o, std::function<void()> onClick) {
+        if (eng::Button* b = o.get<eng::Button>())
+          b->onClick.subscribe(std::move(onClick));
+        else
+          eng::log::warn("\"{}\" has no button to bind", o.path());
+      }) {}
 
 UiSeam& ui() {
   static UiSeam s;

@@ -28,7 +28,9 @@ inline Wait waitFrames(int frames) { return {WaitKind::Frames, static_cast<doubl
 inline Wait waitSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, {}, {}}; }
 /// Resume once `seconds` of real time have passed, whatever the time scale.
 inline Wait waitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}, {}}; }
-/// Resume on the first frame pass where the condition holds.
+/// Resume on the first frame pass where the condition holds. Under g++ 12 a lambda written inside
+/// the co_await expression is destroyed twice: capture only trivially destructible things there
+/// (this, ints, Refs); a captured shared_ptr or string is freed twice.
 inline Wait waitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0, std::move(condition), {}}; }
 /// Resume on the first frame pass where the condition no longer holds.
 inline Wait waitWhile(std::function<bool()> condition) { return {WaitKind::While, 0, std::move(condition), {}}; }

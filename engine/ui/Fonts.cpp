@@ -252,6 +252,17 @@ SDL_Surface* Fonts::render(const LabelSpec& spec) {
     if (SDL_Surface* face = SpriteLibrary::shared().rasterise(spec.faceSprite, out->w, out->h)) {
       SDL_Surface* f = SDL_ConvertSurfaceFormat(face, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(face);
+      // The rasteriser keeps the sprite's proportions; stretch the face over the whole label so
+      // a label wider than its face is tinted to its last glyph.
+      if (f && (f->w != out->w || f->h != out->h)) {
+        SDL_Surface* fit = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (fit) {
+          SDL_SetSurfaceBlendMode(f, SDL_BLENDMODE_NONE);
+          SDL_BlitScaled(f, nullptr, fit, nullptr);
+        }
+        SDL_FreeSurface(f);
+        f = fit;
+      }
       if (f) {
         const int fw = std::min(f->w, out->w), fh = std::min(f->h, out->h);
         for (int yy = 0; yy < fh; ++yy) {

@@ -99,7 +99,7 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
     if (mirrorY) part.y = 2 * r.y + r.h - part.y - part.h, std::swap(uv.v0, uv.v1);
     Vec2 corners[4];
     turnedCorners(part, corners);
-    ctx.painter.quad(tex, corners, uv, c, BlendMode::Normal);
+    ctx.painter.quad(tex, corners, uv, c, blend);
     return;
   }
 
@@ -126,7 +126,7 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
     pts.insert(pts.end(), {centre, a, b});
     uvs.insert(uvs.end(), {uvOf(centre), uvOf(a), uvOf(b)});
   }
-  ctx.painter.triangles(tex, pts, uvs, c, BlendMode::Normal);
+  ctx.painter.triangles(tex, pts, uvs, c, blend);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Drawable.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -31,6 +32,8 @@ class Image : public Graphic {
   /// Sliced: the sprite's corners in its own pixels (left, bottom, right, top) keep their size
   /// in canvas units, the edges stretch along and the middle both ways, so outlines stay even.
   Rect sliceBorder{0, 0, 0, 0};  ///< x left, y bottom, w right, h top
+  /// Additive adds the image to what lies below (flashes, glows).
+  BlendMode blend = BlendMode::Normal;
 
   void draw(UiDrawContext& ctx, Rect screen) override;
   /// The rectangle actually covered by the sprite (smaller when keeping its proportions).

@@ -139,4 +139,31 @@ TEST(Text, FaceTextureTintsTheGlyphs) {
   EXPECT_EQ(tinted, inked);
 }
 
+TEST(Text, FaceTextureTintsAWideLabelToItsLastGlyph) {
+  // A square face on a label five times wider than tall: before, the glyphs past the face's
+  // square kept their plain white.
+  eng::LabelSpec spec;
+  spec.text = "WWWWWWWWWW";
+  spec.style.size = 40;
+  spec.faceSprite = "showcase/stripes";  // red and pink, no white
+  SDL_Surface* s = eng::Fonts::shared().render(spec);
+  ASSERT_NE(s, nullptr);
+  ASSERT_GT(s->w, 4 * s->h);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  ASSERT_NE(argb, nullptr);
+  int glyphPixels = 0, whitePixels = 0;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = argb->w * 3 / 4; x < argb->w; ++x) {  // the last quarter of the label
+      if ((row[x] >> 24) < 200) continue;
+      ++glyphPixels;
+      whitePixels += ((row[x] >> 8) & 0xff) > 0xE0;  // green channel: 0x5C or 0xB3 on the face
+    }
+  }
+  SDL_FreeSurface(argb);
+  EXPECT_GT(glyphPixels, 50);
+  EXPECT_EQ(whitePixels, 0);
+}
+
 }  // namespace

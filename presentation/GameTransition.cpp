@@ -58,7 +58,7 @@ void setCharacterLooks(GameTransition& transition) {
     transition.camIcons[c] = c == static_cast<std::size_t>(index(Characters::Extra)) ? "presentation/cam_extra" : "cast/" + name + "/portrait";
     transition.camIconFallbacks[c] = "presentation/cam_" + name;
   }
-  transition.transitionClip = {"TransitionMusic"};
+  transition.transitionClip = {"MusicTransition"};
 }
 
 }  // namespace presentation

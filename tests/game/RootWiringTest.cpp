@@ -7,7 +7,9 @@
 #include "core/Main.h"
 #include "core/ManagerUser.h"
 #include "core/seams/NotWired.h"
+#include "engine/io/Resources.h"
 #include "games/BuildList.h"
+#include "presentation/GameTransition.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -53,6 +55,26 @@ TEST_F(RootWiring, AWinIsSavedToTheFileAndReadBackNextRun) {
   ManagerUser::DataLoad();
   ASSERT_TRUE(ManagerUser::UserInfo.puzzleLock);
   EXPECT_TRUE((*ManagerUser::UserInfo.puzzleLock)[0]);
+}
+
+TEST_F(RootWiring, EverySoundTheRootAndItsScreensNameIsBuilt) {
+  engine->start();
+  frames(1);
+  Main* root = Main::Instance();
+  ASSERT_NE(root, nullptr);
+  std::vector<std::string> sounds = {root->clickButtonMenu.name, root->scorePointsSound.name, root->winGameSound.name,
+                                     root->duckError.name};
+  auto* look = root->transitionBackground->get<GameTransition>();
+  ASSERT_NE(look, nullptr);
+  sounds.push_back(look->transitionClip.name);
+  for (const std::string& name : sounds)
+    EXPECT_TRUE(eng::resources::find("Sounds/" + name + ".wav")) << name;
+  std::vector<std::string> voices = root->GoodLevelVoice;
+  voices.insert(voices.end(), root->WrongLevelVoice.begin(), root->WrongLevelVoice.end());
+  voices.insert(voices.end(), root->endLevelVoice.begin(), root->endLevelVoice.end());
+  for (const std::string& code : Main::Languages)
+    for (const std::string& voice : voices)
+      EXPECT_TRUE(eng::resources::find("Narrations/" + code + "/" + voice + ".wav")) << code << "/" << voice;
 }
 
 }  // namespace

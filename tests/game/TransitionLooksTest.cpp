@@ -50,7 +50,7 @@ TEST_F(TransitionLooks, EachCharacterDressesTheScreenInItsOwnLook) {
     const std::string portrait = std::string("cast/") + c.name + "/portrait";
     const std::string icon = imageAt(*root().transitionIcon).sprite;
     EXPECT_TRUE(icon == portrait || icon == std::string("presentation/cam_") + c.name) << icon;
-    EXPECT_EQ(count("background:TransitionMusic"), c.who == Characters::Brax ? 1 : 2);
+    EXPECT_EQ(count("background:MusicTransition"), c.who == Characters::Brax ? 1 : 2);
 
     auto& renderer = engine->service<eng::Renderer>();
     renderer.renderNow();

@@ -71,6 +71,7 @@ TEST_F(ScreenLayout, GridCellsFollowTheContainerWidth) {
   grid.rows = 2;
   grid.cellSize = {200, 100};
   GridGeometry geometry{600, 300, {10, 6}, 6, {200, 100}};
+  grid.finished = false;
   grid.UpdateSize(geometry);
   EXPECT_FLOAT_EQ(geometry.cellSize.x, 190);
   EXPECT_FLOAT_EQ(geometry.cellSize.y, 95);
@@ -93,6 +94,7 @@ TEST_F(ScreenLayout, AGridWithoutColumnsIsLoggedAndStillFinishes) {
   auto& grid = eng::Object::create("Grid").add<GridLayoutResize>();
   grid.cols = 0;
   GridGeometry geometry{600, 300, {10, 6}, 6, {50, 50}};
+  grid.finished = false;
   grid.UpdateSize(geometry);
   EXPECT_EQ(geometry.cellSize, (eng::Vec2{50, 50}));
   EXPECT_TRUE(grid.finished);  // whoever waits for the sizing is not left waiting

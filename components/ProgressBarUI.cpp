@@ -20,7 +20,6 @@ eng::Image* ProgressBarUI::piece(std::size_t child, const char* what) const {
 
 void ProgressBarUI::awake() {
   if (!contentMask) contentMask = piece(kFilling, "the filling");
-  if (eng::Image* mask = contentMask.get()) mask->type = eng::ImageType::Filled;  // the fill shows only when filled
   ShowColours(colours());
 }
 
@@ -35,6 +34,7 @@ void ProgressBarUI::ShowFill(float f) {
     eng::log::error("ProgressBarUI on {}: no content mask to show the fill {}", object().path(), f);
     return;
   }
+  mask->type = eng::ImageType::Filled;  // a plain or sliced image would show no fill at all
   mask->fillAmount = f;
 }
 

@@ -2,6 +2,8 @@
 // A progress bar on the user-interface overlay: the fill is the fill amount of an image.
 // Its object's children carry images: 0 the border, 1 the background, 3 the filling (the
 // third child is free for the scene, so the filling stays the fourth, as scenes expect).
+// Add the component after the pieces: on waking it takes the filling as its mask when none is
+// given, and shows the neutral Extra colours until SetCharacter.
 #include "components/FillBar.h"
 #include "engine/core/Ref.h"
 

@@ -129,9 +129,11 @@ TEST_F(ProgressBarUIShown, SetCharacterTintsBorderBackgroundAndFilling) {
 TEST_F(ProgressBarUIShown, AGivenContentMaskIsTheOneFilled) {
   ProgressBarUI& b = bar("Bar", {0, -100});
   eng::Image& other = image(b, 1);
+  ASSERT_EQ(other.type, eng::ImageType::Simple);
   b.contentMask = other;
   b.SetAmountInstant(0.3f);
   EXPECT_FLOAT_EQ(other.fillAmount, 0.3f);
+  EXPECT_EQ(other.type, eng::ImageType::Filled);  // so the fill shows
   EXPECT_FLOAT_EQ(image(b, 3).fillAmount, 1);
 }
 

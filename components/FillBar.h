@@ -36,6 +36,8 @@ class FillBar : public eng::Component {
   virtual void ShowFill(float f) = 0;
   /// Called first thing by SetAmount with the value asked for.
   virtual void OnSetAmount(float /*requested*/) {}
+  /// Puts a colour set on the bar's pieces; SetCharacter calls it with the set it chose.
+  virtual void ShowColours(const CharacterBar& /*colours*/) {}
 
  private:
   eng::Routine FillRoutine(float target);

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "components/Draws.h"
+#include "components/SheetSprite.h"
 #include "components/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace eng {
+class Camera;
 class Object;
+class RectTransform;
+class Texture;
 class Transform;
 }  // namespace eng
 
@@ -141,6 +145,16 @@ class Utils {
   static eng::Object* GetLastActive(const eng::Object& parent);
   /// Sets the drawing layer of the object and of all its descendants.
   static void ChangeLayerRecursive(eng::Object& object, int layer);
+
+  // ---- graphics ----
+
+  /// A new texture of the sprite's rectangle size (rounded to whole pixels) holding a copy of
+  /// the sheet's pixels in that rectangle; what lies outside the sheet stays clear. Null, and
+  /// logged, without a sheet or for a rectangle under one pixel.
+  static std::shared_ptr<eng::Texture> GetSubtexture(const SheetSprite& sprite);
+  /// The centre of a user-interface rectangle as a world point seen by the main camera
+  /// (or by `camera` when given); (0, 0) and logged without a camera.
+  static eng::Vec2 UI2world(const eng::RectTransform& rt, const eng::Camera* camera = nullptr);
 
  private:
   template <std::ranges::input_range R> static std::string line(const R& l) {

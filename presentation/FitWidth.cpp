@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 void FitWidth::Fit(float orthographicSize, const std::function<float()>& boundsWidth) {
   eng::Transform& t = transform();
@@ -19,4 +21,15 @@ void FitWidth::Fit(float orthographicSize, const std::function<float()>& boundsW
   const float viewWidth = 2.f * orthographicSize * static_cast<float>(screen.width) / static_cast<float>(screen.height);
   const float g = viewWidth / spriteWidth;
   t.setLocalScale(eng::Vec3{g, g * authored.y / authored.x, g * authored.z / authored.x});
+}
+
+void FitWidth::FitToView() {
+  const eng::Camera* camera = eng::Camera::main();
+  const eng::SpriteRenderer* sprite = get<eng::SpriteRenderer>();
+  if (!camera || !sprite) {
+    eng::log::error("FitWidth on {}: {}; scale kept", object().path(),
+                    !camera ? "no main camera to fit to" : "no sprite renderer to stretch");
+    return;
+  }
+  Fit(camera->orthographicSize, [sprite] { return sprite->bounds().w; });
 }

@@ -3,6 +3,12 @@
 // the authored cell proportion, and optionally sizes the container to its children.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GridLayout;
+class RectTransform;
+}  // namespace eng
 
 /// What the sizing reads from the container and its grid layout, and writes back.
 struct GridGeometry {
@@ -25,10 +31,22 @@ class GridLayoutResize : public eng::Component {
   /// The authored cell size; cells keep its width-to-height proportion.
   eng::Vec2 cellSize{100, 100};
   float ra = 1;
+  /// The container; its own rectangle when unset.
+  eng::Ref<eng::RectTransform> rt;
+  /// The grid; its own grid layout when unset.
+  eng::Ref<eng::GridLayout> layout;
+
+  /// Sizes the grid of `layout` inside `rt`: reads their geometry, sizes it as below and
+  /// writes the cell size and the container's width and height back (anchors kept). Runs
+  /// when the component is created; a missing container or grid is logged.
+  void UpdateSize();
 
   /// Sizes the grid: cell width = container width ÷ cols − horizontal spacing, cell height =
   /// cell width ÷ ra; then, with resizeWidthChildren, the container's height (vertical) and
   /// width (horizontal) follow the children. Settings that would divide by zero are logged and
   /// leave the geometry as it was.
   void UpdateSize(GridGeometry& grid);
+
+ protected:
+  void awake() override;
 };

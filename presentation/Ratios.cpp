@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 void Ratios::Initialize() {
   eng::ScreenSize s = eng::Engine::current().platform().screenSize();
@@ -20,3 +21,5 @@ void Ratios::SetRectTransformScale(eng::Transform& t) {
   const eng::Vec3 s = t.localScale();
   t.setLocalScale(eng::Vec3{s.x * ratioY, s.y * ratioY, s.z * ratioY});
 }
+
+void Ratios::SetRectTransformScale(eng::RectTransform& rt) { SetRectTransformScale(rt.transform()); }

@@ -1,8 +1,9 @@
 #pragma once
 // The real screen measured against the reference screen the scenes are laid out for.
 namespace eng {
+class RectTransform;
 class Transform;
-}
+}  // namespace eng
 
 class Ratios {
  public:
@@ -21,4 +22,6 @@ class Ratios {
   static float BiggestRatio() { return ratioY >= ratioX ? ratioY : ratioX; }
   /// Multiplies the local scale of a user-interface element by ratioY.
   static void SetRectTransformScale(eng::Transform& t);
+  /// The same for a rectangle transform: the scale its rectangle is drawn with.
+  static void SetRectTransformScale(eng::RectTransform& rt);
 };

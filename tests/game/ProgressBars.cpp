@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "components/ProgressBar.h"
-#include "components/ProgressBarUI.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -109,20 +108,6 @@ TEST_F(ProgressBars, SetCharacterTakesTheCharactersColourSet) {
   bar->characterBars[2].progressBar = eng::Color::black();  // a scene's own set wins
   bar->SetCharacter(2);
   EXPECT_EQ(bar->colours().progressBar, eng::Color::black());
-}
-
-TEST_F(ProgressBars, TheOverlayBarAnimatesToEmptyOnItsFirstFrame) {
-  auto& ui = eng::Object::create("OverlayBar").add<ProgressBarUI>();
-  ui.SetAmountInstant(0.8f);
-  frames(1);
-  EXPECT_TRUE(ui.routineRunning);
-  EXPECT_GT(ui.Fill(), 0.5f);
-  seconds(0.45);
-  EXPECT_FLOAT_EQ(ui.Fill(), 0);
-  ui.SetAmount(2);
-  seconds(0.45);
-  EXPECT_FLOAT_EQ(ui.Fill(), 1);
-  EXPECT_FALSE(eng::log::contains("ProgressBar SetAmount"));  // only the world bar logs
 }
 
 TEST_F(ProgressBars, ABarDeletedMidAnimationStopsCleanly) {

@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;
   bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
   std::string screenshot;    ///< write the last frame here as a PNG
+  bool autoplay = false;     ///< the game plays itself through its bots, then exits
   std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
   bool help = false;
 };

@@ -18,10 +18,11 @@ float FillBar::clampAmount(float f, const char* who) {
 void FillBar::SetCharacter(int characterIndex) {
   if (characterIndex >= 0 && characterIndex < kCharacterCount) {
     colours_ = characterBars[static_cast<std::size_t>(characterIndex)];
-    return;
+  } else {
+    eng::log::error("{} on {}: character {} has no colour set; using Extra", typeName(), object().path(), characterIndex);
+    colours_ = characterBars[static_cast<std::size_t>(index(Characters::Extra))];
   }
-  eng::log::error("{} on {}: character {} has no colour set; using Extra", typeName(), object().path(), characterIndex);
-  colours_ = characterBars[static_cast<std::size_t>(index(Characters::Extra))];
+  ShowColours(colours_);
 }
 
 void FillBar::SetAmount(float f) {

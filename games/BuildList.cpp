@@ -5,6 +5,8 @@
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+#include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 
 namespace game {
@@ -19,9 +21,12 @@ void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
 
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
-  // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
+  // Games, one line each as they are built.
+  registerGame(list, 0, Labyrinth::buildScene);
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  // Editing scenes, only for developers.
+  if (eng::Engine::exists() && eng::Engine::current().settings().developer) list.add("LabyrinthEditor", Labyrinth::buildEditorScene);
   list.add("Showcase", Showcase::buildScene);  // keep last: placed after the game scenes
 }
 

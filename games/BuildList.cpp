@@ -25,6 +25,9 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 0, Labyrinth::buildScene);
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  // The games' places stay theirs while games are missing: named scenes come after index 20,
+  // so loading a game not built yet never opens a scene that happens to sit in its place.
+  if (list.size() < kGameCount + 1) list.set(kGameCount, std::string(kGameSceneNames[kGameCount - 1]), {});
   // Editing scenes, only for developers.
   if (eng::Engine::exists() && eng::Engine::current().settings().developer) list.add("LabyrinthEditor", Labyrinth::buildEditorScene);
   list.add("Showcase", Showcase::buildScene);  // keep last: placed after the game scenes

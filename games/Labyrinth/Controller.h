@@ -23,7 +23,7 @@ class Controller : public Level {
  public:
   /// Pull of the finger's spring: oscillation in hertz and damping ratio, and the ball's top speed
   /// in world units per second (a yank of the finger cannot fling it).
-  static constexpr float kSpringHertz = 5.f, kSpringDamping = 0.9f, kMaxBallSpeed = 18.f;
+  static constexpr float kSpringHertz = 5.f, kSpringDamping = 1.f, kMaxBallSpeed = 18.f;
   /// Depth of the anchor while the finger holds it.
   static constexpr float kAnchorDepth = -8.f;
   /// Distance in the plane under which a ball left by the finger is stopped dead.

@@ -15,6 +15,7 @@
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/EndLabyrinth.h"
 #include "games/Labyrinth/MazeMetrics.h"
+#include "games/Labyrinth/MazePools.h"
 #include "games/Labyrinth/MazeTemplates.h"
 #include "games/Labyrinth/PlayField.h"
 #include "games/Labyrinth/Wall.h"
@@ -84,11 +85,12 @@ eng::Template waterTemplate() {
 
 }  // namespace
 
-void buildScene(eng::Scene&) {
+void buildScene(eng::Scene&) { buildGame(loadPools()); }
+
+void buildGame(const MazePools& pools) {
   Wall::isEditing = false;
   buildCameraAndBackground();
 
-  MazePools pools = loadPools();
   Object& root = Object::create("Labyrinth");
   Object& mazes = Object::create("Mazes");
   Controller& c = root.add<Controller>();

@@ -7,8 +7,13 @@ class Scene;
 
 namespace Labyrinth {
 
+struct MazePools;
+
 /// Builds the game scene: camera, background, mazes, ball, anchor, flag, bar, controller.
 void buildScene(eng::Scene& scene);
+/// The game scene's objects for these mazes; with a pool empty only the camera and background
+/// are made, and the refusal is logged.
+void buildGame(const MazePools& pools);
 /// Builds the editing scene (registered only with --dev).
 void buildEditorScene(eng::Scene& scene);
 

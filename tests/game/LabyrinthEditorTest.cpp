@@ -7,7 +7,9 @@
 #include <optional>
 #include <sstream>
 
+#include "core/SceneNames.h"
 #include "engine/input/PointerDispatcher.h"
+#include "games/BuildList.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -124,6 +126,26 @@ TEST_F(LabyrinthEditor, SpaceFinishesTheLayoutAndCtrlSWritesTheMazeFile) {
   for (int y = 8; y >= 0; --y) expected += (y == 1 ? std::string("#S...E#######") : std::string(13, '#')) + "\n";
   EXPECT_EQ(text.str(), expected);
   EXPECT_TRUE(::Labyrinth::loadMaze("levels/Labyrinth/new.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LabyrinthBuildList, TheMazeIsGameZeroAndItsEditorComesOnlyWithTheDeveloperOption) {
+  for (bool developer : {false, true}) {
+    struct H : test::Headless {
+      void TestBody() override {}
+    } h;
+    eng::Engine::current().settings().developer = developer;
+    eng::BuildList list;
+    game::registerScenes(list);
+    EXPECT_EQ(list.indexOf("Labyrinth"), 1);
+    EXPECT_EQ(list.indexOf("LabyrinthEditor").has_value(), developer);
+    // Scenes by name never sit in a game's place, even while most games are not built.
+    EXPECT_GT(list.indexOf("Showcase").value_or(0), kGameCount);
+    EXPECT_EQ(list.at(2), nullptr);
+  }
 }
 
 }  // namespace

@@ -128,6 +128,23 @@ TEST_F(LabyrinthEditor, SpaceFinishesTheLayoutAndCtrlSWritesTheMazeFile) {
   EXPECT_TRUE(::Labyrinth::loadMaze("levels/Labyrinth/new.txt"));
 }
 
+TEST_F(LabyrinthEditor, AMazeFileOfTheGridsSizeIsLaidOutForEditing) {
+  std::string text;
+  for (int y = 8; y >= 0; --y) text += (y == 4 ? std::string("#S.........E#") : std::string(13, '#')) + "\n";
+  std::ofstream(root / "levels/Labyrinth/new.txt") << text;
+  engine->scenes().load(0);
+  frames(3);
+  c = engine->scenes().active()->find("Labyrinth")->get<::Labyrinth::Controller>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(cell(1, 4).isStart);
+  EXPECT_TRUE(cell(11, 4).isEnd);
+  for (int x = 1; x <= 11; ++x) EXPECT_TRUE(cell(x, 4).isWalkable) << x;
+  EXPECT_FALSE(cell(6, 5).wallBot);
+  EXPECT_EQ(cell(6, 5).sr->sprite, "labyrinth/threeWalls");  // joins left, right and up, not the floor
+  EXPECT_FLOAT_EQ(cell(6, 5).transform().localRotation(), 270);
+  EXPECT_NEAR(eng::Vec2::distance(c->ball->transform().position().xy(), cell(1, 4).transform().position().xy()), 0, 1e-4f);
+}
+
 }  // namespace
 
 namespace {

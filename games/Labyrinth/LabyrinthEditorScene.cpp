@@ -1,4 +1,9 @@
+#include <optional>
+#include <string>
+
 #include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "games/Labyrinth/MazeFile.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/Labyrinth/Controller.h"
@@ -25,8 +30,11 @@ void buildEditorScene(eng::Scene&) {
   c.springTransform = *players.anchor;
   players.ball->child(0)->setActive(true);
 
-  // The grid of the medium mazes' size, filling the maze area.
-  const int columns = 13, rows = 9;
+  // The grid takes the size of the maze file edited; a new file starts at the medium mazes' size.
+  int columns = 13, rows = 9;
+  const std::string file = MazeEditor::editing;
+  if (eng::resources::find(file))
+    if (std::optional<MazeGrid> maze = loadMaze(file)) columns = maze->colums(), rows = maze->rows();
   const MazeLayout layout = fitToPlayField(MazeGrid::filled(columns, rows));
   Object& grid = Object::create("Grid");
   grid.transform().setPosition(layout.origin);
@@ -44,6 +52,7 @@ void buildEditorScene(eng::Scene&) {
                           }};
   MazeEditor& editor = root.add<MazeEditor>();
   editor.controller = c;
+  editor.file = file;
 }
 
 }  // namespace Labyrinth

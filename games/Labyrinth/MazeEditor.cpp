@@ -1,14 +1,18 @@
 #include "games/Labyrinth/MazeEditor.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/MazeFile.h"
+#include "games/Labyrinth/MazePools.h"
 #include "games/Labyrinth/Wall.h"
 
 namespace Labyrinth {
@@ -54,6 +58,16 @@ void MazeEditor::LayFile() {
       if (cell.isWalkable) toggle(*c, *w);
     }
   c->UpdateLab();
+}
+
+std::vector<std::string> MazeEditor::editableFiles() {
+  std::vector<std::string> files;
+  MazePools pools = loadPools();
+  if (pools.tutorial) files.push_back(pools.tutorial->file);
+  for (const auto& pool : pools.pools)
+    for (const NamedMaze& m : pool) files.push_back(m.file);
+  files.push_back("levels/Labyrinth/new.txt");
+  return files;
 }
 
 MazeGrid MazeEditor::grid() const {
@@ -104,6 +118,14 @@ void MazeEditor::update() {
   if (in.keyDown(eng::Key::Space)) c->FinishLayout();
   if (in.ctrlHeld() && in.keyDown(eng::Key::S)) {
     Save();
+    return;
+  }
+  if (in.keyDown(eng::Key::Tab)) {
+    const std::vector<std::string> files = editableFiles();
+    auto at = std::find(files.begin(), files.end(), file);
+    editing = (at == files.end() || at + 1 == files.end()) ? files.front() : *(at + 1);
+    eng::log::info("Maze editor: opening {}", editing);
+    eng::Engine::current().scenes().load(object().scene()->name());
     return;
   }
   if (in.keyDown(eng::Key::S)) MarkUnderPointer(true);

@@ -3,6 +3,7 @@
 // under the pointer the start or the end, Ctrl+S writes the grid to its maze file. On its
 // first frame it lays the file's maze (when there is one) onto the fresh grid by tapping.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,11 @@ class Controller;
 
 class MazeEditor : public eng::Component {
  public:
+  /// The maze file the editor scene opens; Tab moves on to the next maze of the pools.
+  static inline std::string editing = "levels/Labyrinth/new.txt";
+  /// Every maze listed in the pools, then a new file.
+  static std::vector<std::string> editableFiles();
+
   /// The maze file edited, such as "levels/Labyrinth/new.txt".
   std::string file = "levels/Labyrinth/new.txt";
   eng::Ref<Controller> controller;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/Labyrinth/MazeEditor.h"
 #include "games/Labyrinth/MazeFile.h"
 #include "games/Labyrinth/Wall.h"
 #include "tests/support/Headless.h"
@@ -39,6 +40,7 @@ class LabyrinthEditor : public test::Headless {
   ~LabyrinthEditor() override {
     engine.reset();
     Wall::isEditing = false;
+    ::Labyrinth::MazeEditor::editing = "levels/Labyrinth/new.txt";
     if (saved)
       ::setenv("QV_ASSETS", saved->c_str(), 1);
     else
@@ -128,21 +130,30 @@ TEST_F(LabyrinthEditor, SpaceFinishesTheLayoutAndCtrlSWritesTheMazeFile) {
   EXPECT_TRUE(::Labyrinth::loadMaze("levels/Labyrinth/new.txt"));
 }
 
-TEST_F(LabyrinthEditor, AMazeFileOfTheGridsSizeIsLaidOutForEditing) {
-  std::string text;
-  for (int y = 8; y >= 0; --y) text += (y == 4 ? std::string("#S.........E#") : std::string(13, '#')) + "\n";
-  std::ofstream(root / "levels/Labyrinth/new.txt") << text;
+TEST_F(LabyrinthEditor, AMazeFileOpensAtItsOwnSizeAndTabMovesOnToTheNext) {
+  std::ofstream(root / "levels/Labyrinth/small.txt") << "#######\n#.....#\n#S###E#\n#######\n";
+  ::Labyrinth::MazeEditor::editing = "levels/Labyrinth/small.txt";
   engine->scenes().load(0);
   frames(3);
   c = engine->scenes().active()->find("Labyrinth")->get<::Labyrinth::Controller>();
   ASSERT_NE(c, nullptr);
-  EXPECT_TRUE(cell(1, 4).isStart);
-  EXPECT_TRUE(cell(11, 4).isEnd);
-  for (int x = 1; x <= 11; ++x) EXPECT_TRUE(cell(x, 4).isWalkable) << x;
-  EXPECT_FALSE(cell(6, 5).wallBot);
-  EXPECT_EQ(cell(6, 5).sr->sprite, "labyrinth/threeWalls");  // joins left, right and up, not the floor
-  EXPECT_FLOAT_EQ(cell(6, 5).transform().localRotation(), 270);
-  EXPECT_NEAR(eng::Vec2::distance(c->ball->transform().position().xy(), cell(1, 4).transform().position().xy()), 0, 1e-4f);
+  ASSERT_EQ(c->colums, 7);
+  ASSERT_EQ(c->rows, 4);
+  EXPECT_TRUE(cell(1, 1).isStart);
+  EXPECT_TRUE(cell(5, 1).isEnd);
+  for (int x = 1; x <= 5; ++x) EXPECT_TRUE(cell(x, 2).isWalkable) << x;
+  EXPECT_FALSE(cell(3, 1).isWalkable);
+  // The wall under the corridor joins left, right and the outer wall below, not the floor.
+  EXPECT_EQ(cell(3, 1).sr->sprite, "labyrinth/threeWalls");
+  EXPECT_FLOAT_EQ(cell(3, 1).transform().localRotation(), 90);
+  EXPECT_NEAR(eng::Vec2::distance(c->ball->transform().position().xy(), cell(1, 1).transform().position().xy()), 0, 1e-4f);
+
+  engine->input().tapKey(eng::Key::Tab);
+  frames(4);
+  EXPECT_EQ(::Labyrinth::MazeEditor::editing, "levels/Labyrinth/new.txt");  // no pools here: the new file
+  c = engine->scenes().active()->find("Labyrinth")->get<::Labyrinth::Controller>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->colums, 13);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void buildGame(const MazePools& pools) {
   }
 
   c.progressBar = buildProgressBar();
+  c.progressBar->SetCharacter(static_cast<int>(c.character));  // in colour from the first frame
   c.hand = Object::create("TutorialHand");  // the tutorial hand's object: Hand goes here when it lands
   eng::log::info("Labyrinth: braxAnim is left empty: the cast's Brax rig and a skeletal runtime are not in this build");
 

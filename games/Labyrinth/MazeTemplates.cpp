@@ -13,7 +13,9 @@ namespace Labyrinth {
 
 void buildCell(eng::Object& cell, const WallCell& state) {
   auto& sr = cell.add<eng::SpriteRenderer>();
-  sr.size = {1, 1};
+  // A hair over one cell, so neighbouring pipes overlap and no seam of background shows
+  // between them when cell edges fall between pixels.
+  sr.size = {kCellOverlap, kCellOverlap};
   sr.sortingOrder = kWallOrder;
   Wall& w = cell.add<Wall>();
   static_cast<WallCell&>(w) = state;

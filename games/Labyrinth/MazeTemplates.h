@@ -13,6 +13,8 @@ namespace Labyrinth {
 
 /// Sorting order of the maze's walls; the ball and the flag draw above them.
 inline constexpr int kWallOrder = 2;
+/// Drawn size of a cell's sprite, in cells.
+inline constexpr float kCellOverlap = 1.02f;
 
 /// Fills `cell` as one maze cell: its Wall state, its sprite and rotation, its collider.
 void buildCell(eng::Object& cell, const WallCell& state);

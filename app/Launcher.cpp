@@ -12,6 +12,7 @@
 #include "engine/platform/headless/Screenshot.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
+#include "games/Autoplay.h"
 #include "games/BuildList.h"
 
 namespace app {
@@ -58,6 +59,27 @@ int runMonkey(eng::Engine& engine, const Options& options) {
   return errors == 0 ? 0 : 1;
 }
 
+/// Runs until the scene's bot has played it to its end (or the frame limit); 0 when it won.
+int runAutoplay(eng::Engine& engine, const Options& options) {
+  // A scene whose bot has not claimed the run within this many frames has none.
+  constexpr std::int64_t kClaimFrames = 120;
+  auto& autoplay = engine.service<game::Autoplay>();
+  std::int64_t frames = 0;
+  while (!engine.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+    engine.step();
+    ++frames;
+    if (frames == kClaimFrames && autoplay.player().empty()) {
+      eng::log::error("Autoplay: no bot plays the scene \"{}\"", options.scene);
+      return 1;
+    }
+  }
+  if (!autoplay.result()) {
+    eng::log::error("Autoplay: the run stopped after {} frames before the game was won", frames);
+    return 1;
+  }
+  return *autoplay.result() ? 0 : 1;
+}
+
 }  // namespace
 
 int launch(const Options& options) {
@@ -69,6 +91,7 @@ int launch(const Options& options) {
   settings.locale = options.locale;
   settings.seed = options.seed.value_or(0);
   settings.developer = options.developer;
+  settings.autoplay = options.autoplay;
   eng::Engine engine(std::move(platform), settings);
   game::registerScenes(engine.scenes().buildList());
   engine.start();
@@ -77,6 +100,7 @@ int launch(const Options& options) {
   engine.service<eng::PointerDispatcher>();
   int code = 0;
   if (options.monkey >= 0) code = runMonkey(engine, options);
+  else if (options.autoplay) code = runAutoplay(engine, options);
   else engine.run(options.frames);
   if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;
   return code;

@@ -23,6 +23,7 @@ std::string usage() {
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --locale CODE     stands in for the system language (for example ca_ES, ja)\n"
          "  --screenshot FILE write the last frame as a PNG when the run ends\n"
+         "  --autoplay        the scene's bot plays it to its win and goes on; exits 0 once the next scene is loading\n"
          "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
          "  --help            this text\n"
          "\n"
@@ -48,6 +49,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--dev") {
       o.developer = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

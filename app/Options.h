@@ -16,6 +16,7 @@ struct Options {
   bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
   std::string locale;  ///< stands in for the system language when set
   std::string screenshot;    ///< write the last frame here as a PNG
+  bool autoplay = false;     ///< the game plays itself through its bots, then exits
   std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
   bool help = false;
 };

@@ -34,10 +34,10 @@ class FillBar : public eng::Component {
  protected:
   /// Puts a fill, already clamped, on screen.
   virtual void ShowFill(float f) = 0;
+  /// Puts a colour set on the bar's border, background and filling.
+  virtual void ShowColours(const CharacterBar& /*colours*/) {}
   /// Called first thing by SetAmount with the value asked for.
   virtual void OnSetAmount(float /*requested*/) {}
-  /// Puts a colour set on the bar's pieces; SetCharacter calls it with the set it chose.
-  virtual void ShowColours(const CharacterBar& /*colours*/) {}
 
  private:
   eng::Routine FillRoutine(float target);

@@ -16,5 +16,7 @@ class ProgressBar : public FillBar {
  protected:
   void start() override { SetAmountInstant(0); }
   void ShowFill(float f) override;
+  /// Tints the sprite renderers of children 0, 1 and 2.
+  void ShowColours(const CharacterBar& colours) override;
   void OnSetAmount(float requested) override;
 };

@@ -5,6 +5,8 @@
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+#include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 
 namespace game {
@@ -20,11 +22,14 @@ void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
   // Build indices 1 to 20 belong to the twenty games (gameID + 1), built or not, so scenes
-  // added by name always land after them.
-  if (list.size() < 21) list.set(20, "", {});
-  // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
+  // added by name always land after them and loading a game not built yet never opens a scene
+  // that happens to sit in its place.
+  registerGame(list, 0, Labyrinth::buildScene);
+  if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  // Editing scenes, only for developers.
+  if (eng::Engine::exists() && eng::Engine::current().settings().developer) list.add("LabyrinthEditor", Labyrinth::buildEditorScene);
   list.add("Showcase", Showcase::buildScene);
 }
 

@@ -29,6 +29,10 @@ RewardsSeam::RewardsSeam()
         eng::Camera* cam = eng::Camera::main();
         const eng::Vec3 at = cam ? cam->transform().position() : eng::Vec3{};
         w->StarsExplosion(count, at, speed.min, speed.max, life.min, life.max, size.min, size.max);
+      }),
+      StarsExplosionAt([](int count, eng::Vec3 at, Span speed, Span life, Span size) {
+        if (Wallet* w = wallet("no stars burst"))
+          w->StarsExplosion(count, at, speed.min, speed.max, life.min, life.max, size.min, size.max);
       }) {}
 
 RewardsSeam& rewards() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Characters.h"
+#include "engine/core/Math.h"
 
 namespace seams {
 
@@ -18,6 +19,8 @@ struct RewardsSeam {
   std::function<void(Characters)> InitializeParticles;
   /// Bursts `count` stars at the main camera's position.
   std::function<void(int count, Span speed, Span life, Span size)> StarsExplosion;
+  /// Bursts `count` stars at a world position (a game's own success).
+  std::function<void(int count, eng::Vec3 position, Span speed, Span life, Span size)> StarsExplosionAt;
   RewardsSeam();
 };
 

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "components/ProgressBar.h"
+#include "components/ProgressBarUI.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -10,7 +13,7 @@ class ProgressBars : public test::Headless {
  protected:
   ProgressBars() {
     eng::Object& root = eng::Object::create("Bar");
-    for (const char* part : {"Border", "Background", "Filling"}) eng::Object::create(part, &root);
+    for (const char* part : {"Border", "Background", "Filling"}) eng::Object::create(part, &root).add<eng::SpriteRenderer>();
     mask = &eng::Object::create("Mask", &root);
     mask->transform().setLocalScale({0.3f, 2, 1});
     bar = &root.add<ProgressBar>();
@@ -126,6 +129,37 @@ TEST_F(ProgressBars, ABarWithoutMaskSaysSo) {
   bar->SetAmountInstant(0.5f);
   EXPECT_EQ(bar->Fill(), 0);
   EXPECT_TRUE(eng::log::contains("ProgressBar on Bar: no content mask to show the fill 0.5"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgressBarColours, SetCharacterTintsTheWorldBarsRenderersAndTheOverlayBarsImages) {
+  struct Overlay : test::Headless {
+    void TestBody() override {}
+  } h;
+  const CharacterBar keld = defaultCharacterBars()[static_cast<std::size_t>(index(Characters::Keld))];
+  eng::Object& world = eng::Object::create("WorldBar");
+  for (const char* part : {"Border", "Background", "Filling"}) eng::Object::create(part, &world).add<eng::SpriteRenderer>();
+  world.add<ProgressBar>().SetCharacter(index(Characters::Keld));
+  EXPECT_EQ(world.child(0)->get<eng::SpriteRenderer>()->color, keld.borderBar);
+  EXPECT_EQ(world.child(1)->get<eng::SpriteRenderer>()->color, keld.backgroundBar);
+  EXPECT_EQ(world.child(2)->get<eng::SpriteRenderer>()->color, keld.progressBar);
+
+  // The overlay bar's filling is its fourth child; the third is left alone.
+  eng::Object& overlay = eng::Object::create("OverlayBar");
+  for (const char* part : {"Border", "Background", "Shine", "Filling"}) eng::Object::create(part, &overlay).add<eng::Image>();
+  auto& ui = overlay.add<ProgressBarUI>();
+  ui.SetCharacter(index(Characters::Keld));
+  EXPECT_EQ(overlay.child(0)->get<eng::Image>()->color, keld.borderBar);
+  EXPECT_EQ(overlay.child(1)->get<eng::Image>()->color, keld.backgroundBar);
+  EXPECT_EQ(overlay.child(2)->get<eng::Image>()->color, eng::Color::white());
+  EXPECT_EQ(overlay.child(3)->get<eng::Image>()->color, keld.progressBar);
+  ui.SetAmountInstant(0.7f);
+  EXPECT_FLOAT_EQ(overlay.child(3)->get<eng::Image>()->fillAmount, 0.7f);
+  EXPECT_FLOAT_EQ(ui.Fill(), 0.7f);
+  EXPECT_FALSE(eng::log::contains("has no"));
 }
 
 }  // namespace

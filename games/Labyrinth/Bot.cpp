@@ -1,0 +1,162 @@
+#include "games/Labyrinth/Bot.h"
+
+#include <map>
+#include <utility>
+
+#include "core/Main.h"
+#include "core/TransitionPlayButton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "games/Autoplay.h"
+#include "games/Labyrinth/Controller.h"
+#include "games/Labyrinth/MazeSolver.h"
+#include "games/Labyrinth/Wall.h"
+
+namespace Labyrinth {
+namespace {
+
+eng::Vec2 toScreen(eng::Vec2 world) {
+  eng::Camera* cam = eng::Camera::main();
+  return cam ? cam->worldToScreen(world) : world;
+}
+
+/// A press and release in the middle of an on-screen button; false when it is not on screen.
+bool tapButton(eng::Object* o) {
+  if (!o || !o->activeInHierarchy() || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
+  const eng::Vec2 at = o->get<eng::RectTransform>()->screenRect().center();
+  eng::input().press(at);
+  eng::input().release(at);
+  return true;
+}
+
+bool ballInPlay(const Controller& c) {
+  eng::Object* b = c.ball.get();
+  return c.currLevel && b && b->activeInHierarchy() && b->child(0) && b->child(0)->activeSelf();
+}
+
+}  // namespace
+
+std::vector<eng::Vec2> Bot::dragPath(const eng::Object& maze, float* cellStep) {
+  std::map<std::pair<int, int>, eng::Vec2> centres;
+  int colums = 0, rows = 0;
+  for (std::size_t i = 0; i < maze.childCount(); ++i)
+    if (const Wall* w = maze.child(i)->get<Wall>()) {
+      centres[{w->x, w->y}] = maze.child(i)->transform().position().xy();
+      colums = std::max(colums, w->x + 1);
+      rows = std::max(rows, w->y + 1);
+      if (cellStep) *cellStep = maze.child(i)->transform().lossyScale().x;
+    }
+  MazeGrid grid = MazeGrid::filled(colums, rows);
+  for (std::size_t i = 0; i < maze.childCount(); ++i)
+    if (const Wall* w = maze.child(i)->get<Wall>()) grid.at(w->x, w->y) = static_cast<const WallCell&>(*w);
+  std::vector<eng::Vec2> out;
+  for (GridPos p : turningPoints(solve(grid))) out.push_back(centres[{p.x, p.y}]);
+  return out;
+}
+
+void Bot::start() {
+  if (reportToAutoplay) eng::Engine::current().service<game::Autoplay>().claim("Labyrinth bot");
+  startRoutine(Play());
+}
+
+void Bot::finish(bool won, const char* why) {
+  if (won) eng::log::info("Labyrinth bot: {}", why);
+  else eng::log::error("Labyrinth bot: {}", why);
+  if (reportToAutoplay) eng::Engine::current().service<game::Autoplay>().finish(won, why);
+}
+
+eng::Routine Bot::Play() {
+  if (!controller) {
+    finish(false, "no maze controller in the scene (the game was refused, see above)");
+    co_return;
+  }
+  co_await PressPlay();
+  while (controller && !controller->gameFinished) {
+    const int before = controller->conterLab;
+    co_await DragThroughMaze(*controller);
+    if (!controller || controller->conterLab == before) co_return;  // gave up, already reported
+    ++mazesSolved;
+  }
+  if (!controller) co_return;
+  // A child looks at the pop-up for a moment before pressing on.
+  co_await eng::waitSeconds(1.0);
+  if (!controller) co_return;
+  if (PressContinue(*controller)) co_await eng::nextFrame();  // a tap is dispatched next frame
+  const bool loading = eng::Engine::current().scenes().pending();
+  finish(true, loading ? "five mazes solved, the game is won and the next scene is loading"
+                       : "five mazes solved and the game is won; the next scene is not in this build");
+}
+
+eng::Routine Bot::PressPlay() {
+  co_await eng::waitUntil([this] { return !controller || controller->transitionMode || controller->currLevel; });
+  if (!controller || !controller->transitionMode) co_return;
+  // The play button grows once the narration is over; that is when a child presses it.
+  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
+  Main* m = Main::Instance();
+  eng::Object* button = m ? m->transitionButton.get() : nullptr;
+  if (!tapButton(button)) {
+    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen in this build; pressing it directly");
+    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
+  }
+  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+}
+
+eng::Routine Bot::DragThroughMaze(Controller& c) {
+  eng::Ref<Controller> self = c;
+  co_await eng::waitUntil([self] { return !self || ballInPlay(*self); });
+  if (!self) co_return;
+  const int stage = self->conterLab;
+  float step = 1;
+  std::vector<eng::Vec2> path = dragPath(*self->currLevel, &step);
+  if (path.empty()) {
+    finish(false, "the maze has no way from the start to the flag");
+    co_return;
+  }
+  eng::Vec2 finger = self->ball->transform().position().xy();
+  eng::input().press(toScreen(finger));
+  co_await eng::nextFrame();
+  float elapsed = 0;
+  auto solved = [&] { return !self || self->conterLab != stage; };
+  for (std::size_t i = 1; i < path.size() && !solved(); ++i) {
+    while (!solved() && eng::Vec2::distance(finger, path[i]) > 1e-4f) {
+      elapsed += eng::time().deltaTime();
+      if (elapsed > mazeTimeout) break;
+      eng::Object* b = self->ball.get();
+      // Never far ahead of the ball: wait for it to catch up, as a child watching it would.
+      if (b && eng::Vec2::distance(finger, b->transform().position().xy()) <= maxLead * step) {
+        const eng::Vec2 to = path[i] - finger;
+        const float move = cellsPerSecond * step * eng::time().deltaTime();
+        finger = to.length() <= move ? path[i] : finger + to.normalized() * move;
+        eng::input().move(toScreen(finger));
+      }
+      co_await eng::nextFrame();
+    }
+  }
+  while (!solved() && elapsed <= mazeTimeout) {
+    elapsed += eng::time().deltaTime();
+    co_await eng::nextFrame();
+  }
+  eng::input().release(toScreen(finger));
+  if (!solved()) finish(false, "the ball did not reach the flag in time");
+}
+
+bool Bot::PressContinue(Controller& c) {
+  eng::Object* popUp = c.endPopUp.get();
+  if (!popUp || !popUp->activeInHierarchy()) {
+    eng::log::error("Labyrinth bot: the game ended but no end pop-up is showing; continuing through Level::GoSubMenu");
+    c.GoSubMenu();
+    return false;
+  }
+  pressedContinue = true;
+  if (tapButton(popUp->find("Continue"))) return true;
+  eng::log::info("Labyrinth bot: the end pop-up's continue button is not on screen in this build; continuing through Level::GoSubMenu");
+  c.GoSubMenu();
+  return false;
+}
+
+}  // namespace Labyrinth

@@ -1,0 +1,18 @@
+#pragma once
+// The finish trigger over the end cell: the ball (the collider tagged "Player") entering it
+// solves the maze.
+#include "engine/core/Component.h"
+#include "engine/physics/Listeners.h"
+
+namespace Labyrinth {
+
+class Controller;
+
+class EndLabyrinth : public eng::Component, public eng::TriggerListener {
+ public:
+  static inline Controller* controller = nullptr;
+
+  void onTriggerEnter(eng::Collider2D& other) override;
+};
+
+}  // namespace Labyrinth

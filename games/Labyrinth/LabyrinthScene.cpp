@@ -1,0 +1,153 @@
+#include "games/Labyrinth/LabyrinthScene.h"
+
+#include "components/ProgressBar.h"
+#include "core/seams/Ui.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/Labyrinth/Bot.h"
+#include "games/Labyrinth/Controller.h"
+#include "games/Labyrinth/EndLabyrinth.h"
+#include "games/Labyrinth/MazeMetrics.h"
+#include "games/Labyrinth/MazePools.h"
+#include "games/Labyrinth/MazeTemplates.h"
+#include "games/Labyrinth/PlayField.h"
+#include "games/Labyrinth/Wall.h"
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+namespace Labyrinth {
+namespace {
+
+Object& sprite(const char* name, const char* art, Object* parent, Vec2 size, int order) {
+  Object& o = Object::create(name, parent);
+  auto& sr = o.add<eng::SpriteRenderer>(art);
+  sr.size = size;
+  sr.sortingOrder = order;
+  return o;
+}
+
+/// The bar of stages solved across the top of the maze: border, background, filling.
+ProgressBar& buildProgressBar() {
+  Object& bar = Object::create("ProgressBar");
+  bar.transform().setPosition(Vec2{kMazeCentre.x, 3.38f});
+  sprite("Border", "labyrinth/bar", &bar, {6.2f, 0.5f}, 20);
+  sprite("Background", "labyrinth/bar", &bar, {5.9f, 0.3f}, 21);
+  Object& fill = sprite("Filling", "labyrinth/bar", &bar, {5.9f, 0.3f}, 22);
+  fill.get<eng::SpriteRenderer>()->pivot = {0, 0.5f};
+  fill.transform().setLocalPosition({-2.95f, 0, 0});
+  auto& pb = bar.add<ProgressBar>();
+  pb.contentMask = fill;
+  return pb;
+}
+
+/// The flag over the end cell, with its trigger and, as first child, the arrival sparkles.
+Object& buildFinish() {
+  Object& finish = sprite("Finish", "labyrinth/flag", nullptr, {1, 1}, 4);
+  auto& trigger = finish.add<eng::CircleCollider2D>();
+  trigger.setTrigger(true);
+  trigger.setRadius(0.3f);
+  trigger.setOffset({0, -0.33f});  // on the end cell's centre, below the flag's middle
+  finish.add<EndLabyrinth>();
+  Object& arrival = sprite("Arrival", "labyrinth/arrival", &finish, {2, 2}, 6);
+  arrival.transform().setLocalPosition({0, -0.33f, 0});
+  auto& sparkles = arrival.add<eng::ParticleEmitter>();
+  sparkles.sprite = "labyrinth/sparkle";
+  sparkles.startSpeed = {1, 3};
+  sparkles.startLifetime = {0.4f, 0.8f};
+  sparkles.startSize = {0.15f, 0.35f};
+  sparkles.rateOverTime = 40;
+  sparkles.duration = 0.6f;
+  sparkles.looping = false;
+  sparkles.playOnAwake = true;
+  sparkles.sortingOrder = 7;
+  arrival.setActive(false);
+  return finish;
+}
+
+eng::Template waterTemplate() {
+  return {"Water", [](Object& water) {
+            auto& sr = water.add<eng::SpriteRenderer>("labyrinth/water");
+            sr.size = {4, 4};
+            sr.sortingOrder = 100;
+            water.transform().setLocalPosition({3.5f, -1.8f, 0});
+            water.transform().setLocalScale(0.3f);
+          }};
+}
+
+}  // namespace
+
+void buildScene(eng::Scene&) { buildGame(loadPools()); }
+
+void buildGame(const MazePools& pools) {
+  Wall::isEditing = false;
+  buildCameraAndBackground();
+
+  Object& root = Object::create("Labyrinth");
+  Object& mazes = Object::create("Mazes");
+  Controller& c = root.add<Controller>();
+  c.gameName = "Labyrinth";
+  c.gameID = 0;
+  c.character = Characters::Brax;
+  c.transitionSound = {"Labyrinth_Transition"};
+  c.instructionSound = {"Labyrinth_Instruction"};
+  c.backgroundSound = {"MusicChapter0"};
+  c.siren = {"Siren"};
+  c.parent = mazes;
+  c.transitionWater = waterTemplate();
+
+  if (pools.tutorial) c.TutorialLvl = mazeTemplate(*pools.tutorial, fitToPlayField(pools.tutorial->grid));
+  std::vector<eng::Template>* lists[] = {&c.easyLevels, &c.mediumLevels, &c.hardLevels, &c.reallyHardLevels};
+  for (std::size_t i = 0; i < pools.pools.size(); ++i)
+    for (const NamedMaze& m : pools.pools[i]) lists[i]->push_back(mazeTemplate(m, fitToPlayField(m.grid)));
+  if (!c.poolsComplete()) {
+    // A game that would run out of mazes is not started at all.
+    eng::log::error("Labyrinth: the scene is refused: every pool of levels/Labyrinth/pools.txt needs a maze");
+    c.destroy();
+    return;
+  }
+
+  Players players = buildPlayers();
+  c.ball = *players.ball;
+  c.springTransform = *players.anchor;
+  Object& finish = buildFinish();
+  c.finishPos = finish;
+  // The hand's path is read from where the ball and the flag stand before the tutorial places
+  // them, so they start on the tutorial maze's start and end cells.
+  const MazeLayout tutorial = fitToPlayField(pools.tutorial->grid);
+  const float step = tutorial.step;
+  if (auto s = pools.tutorial->grid.start()) players.ball->transform().setPosition(tutorial.centre(*s));
+  if (auto e = pools.tutorial->grid.end()) {
+    const Vec2 p = tutorial.centre(*e);
+    finish.transform().setPosition(Vec3{p.x, p.y + 0.33f * step, 0});
+    finish.transform().setLocalScale(step);
+  }
+
+  c.progressBar = buildProgressBar();
+  c.progressBar->SetCharacter(static_cast<int>(c.character));  // in colour from the first frame
+  c.hand = Object::create("TutorialHand");  // the tutorial hand's object: Hand goes here when it lands
+  eng::log::info("Labyrinth: braxAnim is left empty: the cast's Brax rig and a skeletal runtime are not in this build");
+
+  Object& popUp = Object::create("EndPopUp");
+  Object& next = Object::create("Continue", &popUp);
+  seams::ui().BindClick(next, [ref = eng::Ref<Controller>(c)] {
+    if (Controller* lv = ref.get()) lv->GoSubMenu();
+  });
+  popUp.setActive(false);
+  c.endPopUp = popUp;
+
+  if (eng::Engine::current().settings().autoplay) {
+    Object& botObj = Object::create("Bot");
+    botObj.add<Bot>().controller = c;
+  }
+}
+
+}  // namespace Labyrinth

@@ -1,0 +1,29 @@
+#pragma once
+// The tutorial hand as the maze uses it. The hand component is not in this build yet, so its
+// one call goes through this seam; wiring it is one line: point HoldAndTrace at Hand.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Object;
+}
+
+namespace Labyrinth {
+
+/// A point of the hand's path in screen pixels; `jump` makes the hand jump to it.
+struct HandPoint {
+  eng::Vec3 position;
+  bool jump = false;
+};
+
+struct HandSeam {
+  /// The hand on `hand` holds at the first point, then traces the path again and again.
+  std::function<void(eng::Object& hand, const std::vector<HandPoint>& path, float velocity, float wait)> HoldAndTrace;
+  HandSeam();
+};
+
+HandSeam& handSeam();
+
+}  // namespace Labyrinth

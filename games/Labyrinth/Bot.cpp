@@ -153,8 +153,8 @@ bool Bot::PressContinue(Controller& c) {
     return false;
   }
   pressedContinue = true;
-  if (tapButton(popUp->find("Continue"))) return true;
-  eng::log::info("Labyrinth bot: the end pop-up's continue button is not on screen in this build; continuing through Level::GoSubMenu");
+  if (tapButton(popUp->find("Panel/Continue"))) return true;
+  eng::log::error("Labyrinth bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
   c.GoSubMenu();
   return false;
 }

@@ -1,5 +1,8 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 
+#include "components/Hand.h"
+#include "menus/EndPopUp.h"
+
 #include "components/ProgressBar.h"
 #include "core/seams/Ui.h"
 #include "engine/core/Engine.h"
@@ -19,6 +22,7 @@
 #include "games/Labyrinth/MazeTemplates.h"
 #include "games/Labyrinth/PlayField.h"
 #include "games/Labyrinth/Wall.h"
+#include "menus/EndPopUp.h"
 
 using eng::Object;
 using eng::Vec2;
@@ -133,16 +137,10 @@ void buildGame(const MazePools& pools) {
 
   c.progressBar = buildProgressBar();
   c.progressBar->SetCharacter(static_cast<int>(c.character));  // in colour from the first frame
-  c.hand = Object::create("TutorialHand");  // the tutorial hand's object: Hand goes here when it lands
+  c.hand = components::buildHand().object();
   eng::log::info("Labyrinth: braxAnim is left empty: the cast's Brax rig and a skeletal runtime are not in this build");
 
-  Object& popUp = Object::create("EndPopUp");
-  Object& next = Object::create("Continue", &popUp);
-  seams::ui().BindClick(next, [ref = eng::Ref<Controller>(c)] {
-    if (Controller* lv = ref.get()) lv->GoSubMenu();
-  });
-  popUp.setActive(false);
-  c.endPopUp = popUp;
+  menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 
   if (eng::Engine::current().settings().autoplay) {
     Object& botObj = Object::create("Bot");

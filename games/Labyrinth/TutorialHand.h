@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial hand as the maze uses it. The hand component is not in this build yet, so its
-// one call goes through this seam; wiring it is one line: point HoldAndTrace at Hand.
+// The tutorial hand as the maze uses it: the way in screen pixels, handed to the Hand on the
+// given object through the main camera. Tests put a recorder here.
 #include <functional>
 #include <vector>
 

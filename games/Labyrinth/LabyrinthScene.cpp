@@ -14,6 +14,8 @@
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/EndLabyrinth.h"
@@ -78,11 +80,11 @@ Object& buildFinish() {
 }
 
 eng::Template waterTemplate() {
+  // Shown in the transition screen's content box (canvas units): it starts small in a corner
+  // and grows to the middle while the story is told.
   return {"Water", [](Object& water) {
-            auto& sr = water.add<eng::SpriteRenderer>("labyrinth/water");
-            sr.size = {4, 4};
-            sr.sortingOrder = 100;
-            water.transform().setLocalPosition({3.5f, -1.8f, 0});
+            eng::RectTransform::of(water).place({0.5f, 0.5f}, {380, 380}, {300, -120});
+            water.add<eng::Image>("labyrinth/water").raycastTarget = false;
             water.transform().setLocalScale(0.3f);
           }};
 }

@@ -180,13 +180,24 @@ void SkeletonState::advanceTrack(int index, float dt) {
   }
 }
 
+const std::string& SkeletonState::sprite(int part) const {
+  static const std::string none;
+  if (part < 0 || static_cast<std::size_t>(part) >= sprites_.size()) return none;
+  return *sprites_[static_cast<std::size_t>(part)];
+}
+
 void SkeletonState::computePose() {
   world_.assign(rig_ ? rig_->parts.size() : 0, Affine{});
+  sprites_.clear();
   if (!rig_) return;
   const std::size_t n = rig_->parts.size();
   std::vector<Vec2> pos(n), scl(n);
   std::vector<float> rot(n);
-  for (std::size_t i = 0; i < n; ++i) pos[i] = rig_->parts[i].position, rot[i] = rig_->parts[i].rotation, scl[i] = rig_->parts[i].scale;
+  sprites_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const RigPart& p = rig_->parts[i];
+    pos[i] = p.position, rot[i] = p.rotation, scl[i] = p.scale, sprites_[i] = &p.sprite;
+  }
   for (const Track& t : tracks_) {
     const Entry& e = t.current;
     if (!e.anim || e.time < 0) continue;
@@ -201,6 +212,7 @@ void SkeletonState::computePose() {
       if (!k.rotation.empty()) rot[i] = rest.rotation + k.rotation.evaluate(time);
       if (!k.scaleX.empty()) scl[i].x = rest.scale.x * k.scaleX.evaluate(time);
       if (!k.scaleY.empty()) scl[i].y = rest.scale.y * k.scaleY.evaluate(time);
+      if (const std::string* picture = k.sprite.evaluate(time)) sprites_[i] = picture;
     }
   }
   for (std::size_t i = 0; i < n; ++i) {

@@ -253,4 +253,26 @@ TEST(SkeletonRigFiles, TestRigNamesSpritesThatExist) {
   EXPECT_EQ(rig->findAnimation("ok")->events.size(), 1u);
 }
 
+TEST(SkeletonEvents, EventAHairAfterAFrameEndFiresOnceNotAgainNextFrame) {
+  nlohmann::json rig = tinyRig();
+  rig["animations"]["go"]["events"] = nlohmann::json::parse(R"([{"time": 0.5, "name": "word"}])");
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    rig["animations"]["go"]["loop"] = loop;
+    auto data = eng::RigData::parse(rig.dump(), "art/x/rig.json", "x");
+    ASSERT_TRUE(data);
+    eng::SkeletonState state(std::make_shared<const eng::RigData>(std::move(*data)));
+    std::vector<float> fired;
+    float now = 0;
+    state.eventFired.subscribe([&](int, const std::string&, const eng::AnimationEvent&) { fired.push_back(now); });
+    state.setAnimation(0, "go", loop);
+    // frame times that add up in floats to a few millionths short of the key
+    for (const float dt : {0.25f, 0.25f - 4e-6f, 0.1f, 0.1f}) {
+      now += dt;
+      state.update(dt);
+    }
+    EXPECT_EQ(fired.size(), 1u);
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "games/Cast/CastScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 
 namespace game {
@@ -20,9 +21,10 @@ void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
   // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
-  // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
-  // "Desplegable", "Cards", "Battleships".
-  list.add("Showcase", Showcase::buildScene);  // keep last: placed after the game scenes
+  // Scenes loaded by name after them, each at its own index from 21 up: "Lobby", "Menu",
+  // "SubMenu", "Puzzle", "Lenguage", "Desplegable", "Cards", "Battleships".
+  list.set(21, "Showcase", Showcase::buildScene);
+  list.set(22, "Cast", Cast::buildScene, eng::SceneAccess::Developer);
 }
 
 }  // namespace game

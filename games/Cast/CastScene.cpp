@@ -20,8 +20,7 @@ namespace {
 
 // The sheet in reference pixels (1334 x 750): five columns, the ground 380 from the top, under
 // it a card with the name, the four swatches and the portrait, and under the card the name of
-// the animation playing. The heights below are of the
-// centres, measured down from the top.
+// the animation playing. The heights below are of the centres, measured down from the top.
 constexpr float kColumnWidth = 1334.f / 5;
 constexpr float kLabelY = 716, kCardY = 540, kNameY = 420, kSwatchY = 470, kPortraitY = 592;
 constexpr float kSwatch = 40, kSwatchGap = 8, kPortrait = 170;

@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "games/Cast/CastScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 
@@ -26,11 +27,11 @@ void registerScenes(eng::BuildList& list) {
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
-  // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
-  // "Desplegable", "Cards", "Battleships".
-  // Editing scenes, only for developers.
-  if (eng::Engine::exists() && eng::Engine::current().settings().developer) list.add("LabyrinthEditor", Labyrinth::buildEditorScene);
+  // Scenes loaded by name, one line each: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
+  // "Desplegable", "Cards", "Battleships"; developer scenes open only with --dev.
   list.add("Showcase", Showcase::buildScene);
+  list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
+  list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);
 }
 
 }  // namespace game

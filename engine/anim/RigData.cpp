@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -13,26 +14,206 @@ namespace {
 
 using nlohmann::json;
 
-float number(const json& o, const char* key, float fallback) {
-  auto it = o.find(key);
-  return it != o.end() && it->is_number() ? it->get<float>() : fallback;
-}
+// The engine draws a sprite at its SVG size over this many pixels per unit; rigs say so too.
+constexpr int kRigPixelsPerUnit = 100;
 
-bool readCurve(const json& keys, AnimationCurve& curve, const std::string& where) {
-  if (!keys.is_array()) {
-    log::error("{}: must be a list of [time, value] keys", where);
-    return false;
-  }
-  for (const auto& k : keys) {
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() || k[0].get<float>() < 0) {
-      log::error("{}: a key is not [time, value] with a time of 0 or more", where);
-      return false;
-    }
-    curve.addKey(k[0].get<float>(), k[1].get<float>());
-  }
-  curve.smoothTangents();
+bool isVec2(const json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+Vec2 vec2(const json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
+
+// A sprite name is a plain relative path under assets/art.
+bool plainSpriteName(const std::string& s) {
+  if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos || s.find(':') != std::string::npos) return false;
+  for (const auto& piece : std::filesystem::path(s))
+    if (piece == ".." || piece == ".") return false;
   return true;
 }
+
+// Reads one rig file. It stops at the first fault and logs it as one line naming the file and
+// the field, so an artist sees exactly what to mend.
+class RigReader {
+ public:
+  RigReader(std::string source, std::string rigName) : source_(std::move(source)) { rig_.name = std::move(rigName); }
+
+  std::optional<RigData> read(std::string_view text) {
+    if (!readDocument(text)) return std::nullopt;
+    return std::move(rig_);
+  }
+
+ private:
+  bool readDocument(std::string_view text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return fail("", "is not valid JSON");
+    if (!doc.is_object()) return fail("", "is not a JSON object");
+    const auto name = doc.find("name");
+    if (name == doc.end() || !name->is_string()) return fail("name", "must be the rig's folder name as a string");
+    const auto ppu = doc.find("pixelsPerUnit");
+    if (ppu == doc.end() || !ppu->is_number() || ppu->get<double>() != kRigPixelsPerUnit)
+      return fail("pixelsPerUnit", "must be 100");
+    const auto parts = doc.find("parts");
+    if (parts == doc.end() || !parts->is_array() || parts->empty()) return fail("parts", "must be a non-empty list");
+    for (std::size_t i = 0; i < parts->size(); ++i)
+      if (!readPart((*parts)[i], i)) return false;
+    const auto anims = doc.find("animations");
+    if (anims == doc.end() || !anims->is_object()) return fail("animations", "must be an object of named animations");
+    for (const auto& [animName, a] : anims->items())
+      if (!readAnimation(animName, a)) return false;
+    return true;
+  }
+
+  // Logs the fault; always false, so a reader can `return fail(...)`.
+  template <typename... Args>
+  bool fail(const std::string& field, fmt::format_string<Args...> message, Args&&... args) {
+    log::error("Rig {}: {}{}{}", source_, field, field.empty() ? "" : ": ", fmt::format(message, std::forward<Args>(args)...));
+    return false;
+  }
+
+  bool readPart(const json& p, std::size_t i) {
+    std::string field = "parts[" + std::to_string(i) + "]";
+    if (!p.is_object()) return fail(field, "must be an object");
+    const auto name = p.find("name");
+    if (name == p.end() || !name->is_string() || name->get<std::string>().empty())
+      return fail(field + ".name", "must be a non-empty string");
+    RigPart part;
+    part.name = name->get<std::string>();
+    field += " '" + part.name + "'";
+    if (rig_.findPart(part.name) >= 0) return fail(field + ".name", "is used twice");
+
+    const auto sprite = p.find("sprite");
+    if (sprite == p.end() || !sprite->is_string() || !plainSpriteName(sprite->get<std::string>()))
+      return fail(field + ".sprite", "must be a sprite name (its path under assets/art without .svg)");
+    part.sprite = sprite->get<std::string>();
+    if (!spriteExists(part.sprite, field + ".sprite")) part.sprite.clear();  // the rest still plays
+
+    const auto parent = p.find("parent");
+    if (parent == p.end()) return fail(field + ".parent", "is missing (null for a part on the rig's origin)");
+    if (!parent->is_null()) {
+      const int index = parent->is_string() ? rig_.findPart(parent->get<std::string>()) : -1;
+      if (index < 0) return fail(field + ".parent", "must name a part listed before '{}', or be null", part.name);
+      part.parent = index;
+    }
+    for (auto [key, out] : {std::pair{"position", &part.position}, {"scale", &part.scale}, {"pivot", &part.pivot}}) {
+      const auto v = p.find(key);
+      if (v == p.end() || !isVec2(*v)) return fail(field + "." + key, "must be [x, y] numbers");
+      *out = vec2(*v);
+    }
+    const auto rotation = p.find("rotation");
+    if (rotation == p.end() || !rotation->is_number()) return fail(field + ".rotation", "must be a number of degrees");
+    part.rotation = rotation->get<float>();
+    const auto order = p.find("order");
+    if (order == p.end() || !order->is_number_integer()) return fail(field + ".order", "must be a whole number");
+    part.drawOrder = order->get<int>();
+    rig_.parts.push_back(std::move(part));
+    return true;
+  }
+
+  bool spriteExists(const std::string& sprite, const std::string& field) {
+    if (resources::find("art/" + sprite + ".svg")) return true;
+    fail(field, "'{}' has no file assets/art/{}.svg", sprite, sprite);
+    return false;
+  }
+
+  bool readAnimation(const std::string& name, const json& a) {
+    const std::string field = "animations." + name;
+    if (!a.is_object()) return fail(field, "must be an object");
+    RigAnimation anim;
+    anim.name = name;
+    const auto duration = a.find("duration");
+    if (duration == a.end() || !duration->is_number() || duration->get<float>() <= 0)
+      return fail(field + ".duration", "must be a number of seconds above 0");
+    anim.duration = duration->get<float>();
+    const auto loop = a.find("loop");
+    if (loop == a.end() || !loop->is_boolean()) return fail(field + ".loop", "must be true or false");
+    anim.loop = loop->get<bool>();
+
+    const auto timelines = a.find("timelines");
+    if (timelines == a.end() || !timelines->is_object()) return fail(field + ".timelines", "must be an object of part names");
+    for (const auto& [partName, channels] : timelines->items()) {
+      const std::string at = field + ".timelines." + partName;
+      const int part = rig_.findPart(partName);
+      if (part < 0) return fail(at, "no such part");
+      if (!channels.is_object()) return fail(at, "must be an object of channels");
+      PartKeys keys;
+      keys.part = part;
+      for (const auto& [channel, list] : channels.items())
+        if (!readChannel(channel, list, at + "." + channel, anim.duration, keys)) return false;
+      anim.parts.push_back(std::move(keys));
+    }
+
+    const auto events = a.find("events");
+    if (events != a.end()) {
+      if (!events->is_array()) return fail(field + ".events", "must be a list");
+      for (std::size_t i = 0; i < events->size(); ++i) {
+        const json& e = (*events)[i];
+        const std::string at = field + ".events[" + std::to_string(i) + "]";
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty())
+          return fail(at, "needs a 'name'");
+        if (!e.contains("time") || !e["time"].is_number()) return fail(at + ".time", "must be a number of seconds");
+        const float t = e["time"].get<float>();
+        if (t < 0 || t > anim.duration) return fail(at + ".time", "{} is outside 0 to the duration {}", t, anim.duration);
+        AnimationEvent ev;
+        ev.time = t;
+        ev.name = e["name"].get<std::string>();
+        anim.events.push_back(std::move(ev));
+      }
+      std::stable_sort(anim.events.begin(), anim.events.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+    }
+    rig_.animations.push_back(std::move(anim));
+    return true;
+  }
+
+  bool readChannel(const std::string& channel, const json& list, const std::string& field, float duration, PartKeys& keys) {
+    enum class Kind { Pair, Number, Sprite };
+    Kind kind;
+    if (channel == "position" || channel == "scale") kind = Kind::Pair;
+    else if (channel == "rotation") kind = Kind::Number;
+    else if (channel == "sprite") kind = Kind::Sprite;
+    else return fail(field, "unknown channel (position, rotation, scale or sprite)");
+    if (!list.is_array() || list.empty()) return fail(field, "must be a non-empty list of keys");
+    float last = -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const json& k = list[i];
+      const std::string at = field + "[" + std::to_string(i) + "]";
+      if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) return fail(at + ".time", "must be a number of seconds");
+      const float t = k["time"].get<float>();
+      if (t < 0 || t > duration) return fail(at + ".time", "{} is outside 0 to the duration {}", t, duration);
+      if (t <= last) return fail(at + ".time", "{} does not come after the key before ({})", t, last);
+      last = t;
+      RigEase ease = RigEase::Linear;
+      if (k.contains("curve")) {
+        const json& c = k["curve"];
+        if (c == "smooth") ease = RigEase::Smooth;
+        else if (c == "step") ease = RigEase::Step;
+        else if (c != "linear") return fail(at + ".curve", "must be \"linear\", \"smooth\" or \"step\"");
+      }
+      const auto value = k.find("value");
+      switch (kind) {
+        case Kind::Pair: {
+          if (value == k.end() || !isVec2(*value)) return fail(at + ".value", "must be [x, y] numbers");
+          const Vec2 v = vec2(*value);
+          (channel == "position" ? keys.x : keys.scaleX).addKey(t, v.x, ease);
+          (channel == "position" ? keys.y : keys.scaleY).addKey(t, v.y, ease);
+          break;
+        }
+        case Kind::Number:
+          if (value == k.end() || !value->is_number()) return fail(at + ".value", "must be a number of degrees");
+          keys.rotation.addKey(t, value->get<float>(), ease);
+          break;
+        case Kind::Sprite: {
+          if (value == k.end() || !value->is_string() || !plainSpriteName(value->get<std::string>()))
+            return fail(at + ".value", "must be a sprite name (its path under assets/art without .svg)");
+          std::string sprite = value->get<std::string>();
+          if (!spriteExists(sprite, at + ".value")) sprite.clear();
+          keys.sprite.addKey(t, std::move(sprite));
+          break;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::string source_;
+  RigData rig_;
+};
 
 }  // namespace
 
@@ -49,117 +230,7 @@ const RigAnimation* RigData::findAnimation(std::string_view n) const {
 }
 
 std::optional<RigData> RigData::parse(std::string_view text, const std::string& source, const std::string& rigName) {
-  const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    log::error("Rig {}: not a JSON object", source);
-    return std::nullopt;
-  }
-  RigData rig;
-  rig.name = rigName;
-  const auto parts = doc.find("parts");
-  if (parts == doc.end() || !parts->is_array() || parts->empty()) {
-    log::error("Rig {}: field 'parts' must be a non-empty list", source);
-    return std::nullopt;
-  }
-  std::map<std::string, int> index;
-  for (std::size_t i = 0; i < parts->size(); ++i) {
-    const json& p = (*parts)[i];
-    const std::string where = source + ": parts[" + std::to_string(i) + "]";
-    if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || p["name"].get<std::string>().empty()) {
-      log::error("{}: needs a 'name'", where);
-      return std::nullopt;
-    }
-    RigPart part;
-    part.name = p["name"].get<std::string>();
-    if (index.count(part.name)) {
-      log::error("{}: the name '{}' is used twice", where, part.name);
-      return std::nullopt;
-    }
-    part.sprite = p.contains("sprite") && p["sprite"].is_string() ? p["sprite"].get<std::string>() : rigName + "/" + part.name;
-    if (p.contains("parent") && !p["parent"].is_null()) {
-      if (!p["parent"].is_string() || !index.count(p["parent"].get<std::string>())) {
-        log::error("{}: 'parent' must name a part listed before '{}'", where, part.name);
-        return std::nullopt;
-      }
-      part.parent = index[p["parent"].get<std::string>()];
-    }
-    part.position = {number(p, "x", 0), number(p, "y", 0)};
-    part.rotation = number(p, "rotation", 0);
-    part.scale = {number(p, "scaleX", 1), number(p, "scaleY", 1)};
-    part.drawOrder = static_cast<int>(number(p, "order", static_cast<float>(i)));
-    if (p.contains("color") && p["color"].is_string()) {
-      const std::string hex = p["color"].get<std::string>();
-      if (hex.size() == 7 && hex[0] == '#' && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
-        part.color = Color::rgb(static_cast<std::uint32_t>(std::stoul(hex.substr(1), nullptr, 16)));
-      else
-        log::error("{}: 'color' must look like #RRGGBB; white is used", where);
-    }
-    index[part.name] = static_cast<int>(rig.parts.size());
-    rig.parts.push_back(std::move(part));
-  }
-
-  const auto anims = doc.find("animations");
-  if (anims != doc.end() && !anims->is_object()) {
-    log::error("Rig {}: field 'animations' must be an object of named animations", source);
-    return std::nullopt;
-  }
-  if (anims != doc.end())
-    for (const auto& [name, a] : anims->items()) {
-      const std::string where = source + ": animations." + name;
-      if (!a.is_object()) {
-        log::error("{}: must be an object", where);
-        return std::nullopt;
-      }
-      RigAnimation anim;
-      anim.name = name;
-      float last = 0;
-      if (a.contains("parts")) {
-        if (!a["parts"].is_object()) {
-          log::error("{}.parts: must be an object of part names", where);
-          return std::nullopt;
-        }
-        for (const auto& [partName, channels] : a["parts"].items()) {
-          const int part = rig.findPart(partName);
-          if (part < 0 || !channels.is_object()) {
-            log::error("{}.parts.{}: no such part, or not an object", where, partName);
-            return std::nullopt;
-          }
-          PartKeys keys;
-          keys.part = part;
-          const std::pair<const char*, AnimationCurve*> fields[] = {
-              {"x", &keys.x}, {"y", &keys.y}, {"rotation", &keys.rotation}, {"scaleX", &keys.scaleX}, {"scaleY", &keys.scaleY}};
-          for (const auto& [field, curve] : fields)
-            if (channels.contains(field)) {
-              if (!readCurve(channels[field], *curve, where + ".parts." + partName + "." + field)) return std::nullopt;
-              last = std::max(last, curve->duration());
-            }
-          anim.parts.push_back(std::move(keys));
-        }
-      }
-      if (a.contains("events")) {
-        if (!a["events"].is_array()) {
-          log::error("{}.events: must be a list", where);
-          return std::nullopt;
-        }
-        for (const auto& e : a["events"]) {
-          if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || number(e, "time", -1) < 0) {
-            log::error("{}.events: each event needs a 'name' and a 'time' of 0 or more", where);
-            return std::nullopt;
-          }
-          AnimationEvent ev{number(e, "time", 0), e["name"].get<std::string>(), e.value("text", std::string{}), number(e, "number", 0)};
-          last = std::max(last, ev.time);
-          anim.events.push_back(std::move(ev));
-        }
-        std::stable_sort(anim.events.begin(), anim.events.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
-      }
-      anim.duration = number(a, "duration", last);
-      if (anim.duration < last) {
-        log::warn("{}: 'duration' {} is shorter than its last key or event at {}; using {}", where, anim.duration, last, last);
-        anim.duration = last;
-      }
-      rig.animations.push_back(std::move(anim));
-    }
-  return rig;
+  return RigReader(source, rigName).read(text);
 }
 
 std::shared_ptr<const RigData> RigData::load(const std::string& rigName) {

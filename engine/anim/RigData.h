@@ -1,8 +1,8 @@
 #pragma once
-// A skeletal rig: parts (SVG pieces) in a tree, each with a rest placement and a draw order,
-// and named animations that key the parts' placement relative to rest, with named events.
-// Artists write rigs as assets/art/<rig>/rig.json beside the parts' SVG files (format in
-// README.md).
+// A skeletal rig: parts (SVG pieces) in a tree, each with a rest placement, a pivot and a draw
+// order, and named animations that key the parts' placement relative to rest and swap their
+// pictures, with named events. Every rig is assets/art/<rig>/rig.json beside its parts' SVG
+// files, in the one format of RIG_FORMAT.md next to this file.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,30 +11,34 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/RigCurve.h"
 #include "engine/core/Math.h"
 
 namespace eng {
 
 struct RigPart {
   std::string name;
-  std::string sprite;  ///< sprite name under assets/art ("test_rig/arm")
-  int parent = -1;     ///< index of the parent part, always before this one; -1 for a root
-  Vec2 position{};
-  float rotation = 0;  ///< degrees counter-clockwise
+  std::string sprite;      ///< sprite name under assets/art ("cast/nilo/head"); "" draws nothing
+  int parent = -1;         ///< index of the parent part, always before this one; -1 for a root
+  Vec2 position{};         ///< where the pivot sits in the parent's space, in world units
+  float rotation = 0;      ///< degrees counter-clockwise
   Vec2 scale{1, 1};
-  int drawOrder = 0;   ///< higher is drawn later (on top)
-  Color color = Color::white();
+  Vec2 pivot{0.5f, 0.5f};  ///< fractions of the sprite's width and height from its bottom-left corner
+  int drawOrder = 0;       ///< higher is drawn later (on top)
 };
 
-/// Keys of one part in one animation: offsets from the rest placement (scale multiplies).
+/// Keys of one part in one animation: offsets from the rest placement (scale multiplies), and
+/// the pictures shown from each sprite key on.
 struct PartKeys {
   int part = 0;
-  AnimationCurve x, y, rotation, scaleX, scaleY;
+  RigCurve x, y, rotation, scaleX, scaleY;
+  SteppedCurve<std::string> sprite;
 };
 
 struct RigAnimation {
   std::string name;
   float duration = 0;
+  bool loop = false;  ///< what the animation is made for; the caller's loop flag decides
   std::vector<PartKeys> parts;
   std::vector<AnimationEvent> events;  ///< sorted by time
 };
@@ -46,9 +50,11 @@ struct RigData {
 
   /// The index of a part by name, or -1.
   int findPart(std::string_view name) const;
+  /// An animation by name, or null.
   const RigAnimation* findAnimation(std::string_view name) const;
 
-  /// Reads a rig from JSON text; `source` names it in log lines. Nullopt (logged) when broken.
+  /// Reads a rig from JSON text; `source` names it in log lines. Nullopt, with one log line
+  /// naming the source and the field, when the file breaks the format.
   static std::optional<RigData> parse(std::string_view json, const std::string& source, const std::string& rigName);
   /// Loads assets/art/<rig>/rig.json; null (logged) when it cannot.
   static std::shared_ptr<const RigData> load(const std::string& rig);

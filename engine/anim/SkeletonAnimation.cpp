@@ -3,6 +3,7 @@
 #include "engine/anim/EventDispatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace eng {
 
@@ -55,11 +56,19 @@ void SkeletonAnimation::collectDraws(DrawSink& sink) {
   q.sortingLayer = sortingLayer;
   q.sortingOrder = sortingOrder;
   int i = 0;
+  q.tint = color;
   for (int part : state_.drawOrder()) {
     const RigPart& p = rig->parts[static_cast<std::size_t>(part)];
-    q.sprite = p.sprite;
-    q.world = base * pose[static_cast<std::size_t>(part)];
-    q.tint = {p.color.r * color.r, p.color.g * color.g, p.color.b * color.b, p.color.a * color.a};
+    const std::string& sprite = state_.sprite(part);
+    const SpriteInfo* info = sprite.empty() ? nullptr : SpriteLibrary::shared().info(sprite);
+    if (!info) continue;
+    // The quad's origin is the picture's centre; the part's origin is its pivot.
+    const Vec2 size = info->size();
+    Affine centre;
+    centre.tx = (0.5f - p.pivot.x) * size.x;
+    centre.ty = (0.5f - p.pivot.y) * size.y;
+    q.sprite = sprite;
+    q.world = base * pose[static_cast<std::size_t>(part)] * centre;
     // Later parts a hair nearer, so the rig keeps its own order among equal sorting keys.
     q.depth = depth - 1e-4f * static_cast<float>(i++);
     sink.quad(q);

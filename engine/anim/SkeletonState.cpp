@@ -105,10 +105,12 @@ bool SkeletonState::fireRange(int index, float from, float to, bool inclusive) {
   const Entry snapshot = tracks_[static_cast<std::size_t>(index)].current;
   const RigAnimation* anim = snapshot.anim;
   const float d = anim->duration;
-  auto inRange = [&](float t, float lo, float hi, bool incl) { return (incl ? t >= lo : t > lo) && t <= hi + kSlack; };
+  // A time is passed by this advance when it lies in (from, to], both ends moved by the same
+  // slack, so a key a hair after one frame's end fires in that frame and not again in the next.
+  auto passed = [&](float t, bool incl) { return (incl ? t >= from : t > from + kSlack) && t <= to + kSlack; };
   if (!snapshot.loop || d <= 0) {
     for (const AnimationEvent& ev : anim->events)
-      if (inRange(ev.time, from, std::min(to, d), inclusive)) {
+      if (passed(ev.time, inclusive)) {
         eventFired(index, anim->name, ev);
         if (!still(index, snapshot.serial)) return false;
       }
@@ -123,14 +125,12 @@ bool SkeletonState::fireRange(int index, float from, float to, bool inclusive) {
   for (int k = 0; k < 1000; ++k) {
     const float base = (first + static_cast<float>(k)) * d;
     if (base > to + kSlack) break;
-    const float lo = k == 0 ? from - base : 0, hi = std::min(to - base, d);
-    const bool incl = k == 0 ? inclusive : true;
     for (const AnimationEvent& ev : anim->events)
-      if (inRange(ev.time, lo, hi, incl)) {
+      if (passed(base + ev.time, inclusive && k == 0)) {
         eventFired(index, anim->name, ev);
         if (!still(index, snapshot.serial)) return false;
       }
-    if (inRange(base + d, from, to, false)) {
+    if (passed(base + d, false)) {
       completed(index, anim->name);
       if (!still(index, snapshot.serial)) return false;
     }
@@ -180,13 +180,24 @@ void SkeletonState::advanceTrack(int index, float dt) {
   }
 }
 
+const std::string& SkeletonState::sprite(int part) const {
+  static const std::string none;
+  if (part < 0 || static_cast<std::size_t>(part) >= sprites_.size()) return none;
+  return *sprites_[static_cast<std::size_t>(part)];
+}
+
 void SkeletonState::computePose() {
   world_.assign(rig_ ? rig_->parts.size() : 0, Affine{});
+  sprites_.clear();
   if (!rig_) return;
   const std::size_t n = rig_->parts.size();
   std::vector<Vec2> pos(n), scl(n);
   std::vector<float> rot(n);
-  for (std::size_t i = 0; i < n; ++i) pos[i] = rig_->parts[i].position, rot[i] = rig_->parts[i].rotation, scl[i] = rig_->parts[i].scale;
+  sprites_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const RigPart& p = rig_->parts[i];
+    pos[i] = p.position, rot[i] = p.rotation, scl[i] = p.scale, sprites_[i] = &p.sprite;
+  }
   for (const Track& t : tracks_) {
     const Entry& e = t.current;
     if (!e.anim || e.time < 0) continue;
@@ -201,6 +212,7 @@ void SkeletonState::computePose() {
       if (!k.rotation.empty()) rot[i] = rest.rotation + k.rotation.evaluate(time);
       if (!k.scaleX.empty()) scl[i].x = rest.scale.x * k.scaleX.evaluate(time);
       if (!k.scaleY.empty()) scl[i].y = rest.scale.y * k.scaleY.evaluate(time);
+      if (const std::string* picture = k.sprite.evaluate(time)) sprites_[i] = picture;
     }
   }
   for (std::size_t i = 0; i < n; ++i) {

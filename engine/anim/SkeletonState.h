@@ -44,6 +44,8 @@ class SkeletonState {
   void update(float seconds);
   /// Each part's placement in rig space, in the order of the rig's parts.
   const std::vector<Affine>& pose() const { return world_; }
+  /// The picture a part shows now (its rest sprite, or the latest sprite key); "" for none.
+  const std::string& sprite(int part) const;
   /// The part indices in drawing order.
   const std::vector<int>& drawOrder() const { return order_; }
 
@@ -82,6 +84,7 @@ class SkeletonState {
   RigPtr rig_;
   std::vector<Track> tracks_;
   std::vector<Affine> world_;
+  std::vector<const std::string*> sprites_;  // into the rig's parts and keys
   std::vector<int> order_;
 };
 

@@ -2,10 +2,10 @@
 
 namespace eng {
 
-void BuildList::set(int index, std::string name, SceneBuilder build) {
+void BuildList::set(int index, std::string name, SceneBuilder build, SceneAccess access) {
   if (index < 0) return;
   if (static_cast<std::size_t>(index) >= entries_.size()) entries_.resize(static_cast<std::size_t>(index) + 1);
-  entries_[static_cast<std::size_t>(index)] = {std::move(name), std::move(build)};
+  entries_[static_cast<std::size_t>(index)] = {std::move(name), std::move(build), access};
 }
 
 int BuildList::add(std::string name, SceneBuilder build) {

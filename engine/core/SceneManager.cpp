@@ -35,12 +35,22 @@ SceneOperationPtr SceneManager::load(std::string_view name, LoadMode mode) {
   return load(*index, mode);
 }
 
+namespace {
+// A developer scene opens only in developer mode; otherwise the load is refused with one line.
+bool mayOpen(const BuildList::Entry& entry) {
+  if (entry.access != SceneAccess::Developer || Engine::current().settings().developer) return true;
+  log::error("Scene \"{}\" is a developer scene; it opens only in developer mode (--dev)", entry.name);
+  return false;
+}
+}  // namespace
+
 SceneOperationPtr SceneManager::load(int buildIndex, LoadMode mode) {
   const BuildList::Entry* entry = buildList_.at(buildIndex);
   if (!entry) {
     log::error("Build index {} holds no scene", buildIndex);
     return failedOp(std::to_string(buildIndex));
   }
+  if (!mayOpen(*entry)) return failedOp(entry->name);
   auto op = std::make_shared<SceneOperation>();
   op->sceneName = entry->name;
   queue_.push_back({Request::Load, buildIndex, mode, {}, Engine::current().time().frameCount(), op});
@@ -64,10 +74,12 @@ SceneOperationPtr SceneManager::unload(std::string_view name) {
 }
 
 Scene* SceneManager::loadNow(int buildIndex, LoadMode mode) {
-  if (!buildList_.at(buildIndex)) {
+  const BuildList::Entry* entry = buildList_.at(buildIndex);
+  if (!entry) {
     log::error("Build index {} holds no scene", buildIndex);
     return nullptr;
   }
+  if (!mayOpen(*entry)) return nullptr;
   auto op = std::make_shared<SceneOperation>();
   return build(buildIndex, mode, op);
 }

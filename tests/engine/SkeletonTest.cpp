@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,26 +122,124 @@ TEST_F(Skeleton, UnknownAnimationIsLoggedAndChangesNothing) {
   EXPECT_EQ(rig->state().current(0), "idle");
 }
 
-TEST(SkeletonRigFiles, BrokenRigsAreRefusedWithFileAndField) {
+// A small rig in the file format, each case breaking one field of it.
+nlohmann::json tinyRig() {
+  return nlohmann::json::parse(R"({
+    "name": "x", "pixelsPerUnit": 100,
+    "parts": [
+      {"name": "body", "sprite": "test_rig/body", "parent": null, "position": [0, 0], "rotation": 0,
+       "scale": [1, 1], "pivot": [0.5, 0], "order": 0},
+      {"name": "head", "sprite": "test_rig/head", "parent": "body", "position": [0, 1.5], "rotation": 0,
+       "scale": [1, 1], "pivot": [0.5, 0.1], "order": 1}
+    ],
+    "animations": {
+      "go": {"duration": 1, "loop": false, "events": [{"time": 0.5, "name": "cheer"}],
+             "timelines": {"body": {"position": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [0, 1]}]},
+                           "head": {"sprite": [{"time": 0, "value": "test_rig/head"}]}}}
+    }
+  })");
+}
+
+TEST(SkeletonRigFiles, BrokenRigsAreRefusedWithOneLineNamingFileAndField) {
+  eng::log::clear();
+  ASSERT_TRUE(eng::RigData::parse(tinyRig().dump(), "art/x/rig.json", "x")) << eng::log::lines().back().text;
+  using nlohmann::json;
   struct Case {
-    const char* json;
+    std::function<void(json&)> breakIt;
     const char* message;
   };
-  const Case cases[] = {
-      {"[1, 2]", "not a JSON object"},
-      {R"({"parts": []})", "'parts' must be a non-empty list"},
-      {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "used twice"},
-      {R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "parts[0]: 'parent' must name a part listed before"},
-      {R"({"parts": [{"name": "a"}], "animations": {"go": {"parts": {"z": {"x": [[0, 1]]}}}}})", "animations.go.parts.z"},
-      {R"({"parts": [{"name": "a"}], "animations": {"go": {"parts": {"a": {"x": [[0]]}}}}})", "animations.go.parts.a.x"},
-      {R"({"parts": [{"name": "a"}], "animations": {"go": {"events": [{"name": "e"}]}}})", "animations.go.events"},
+  const std::vector<Case> cases = {
+      {[](json& r) { r = json::array({1, 2}); }, "art/x/rig.json: is not a JSON object"},
+      {[](json& r) { r.erase("name"); }, "name: must be"},
+      {[](json& r) { r["pixelsPerUnit"] = 50; }, "pixelsPerUnit: must be 100"},
+      {[](json& r) { r["parts"] = json::array(); }, "parts: must be a non-empty list"},
+      {[](json& r) { r["parts"][1]["name"] = "body"; }, "parts[1] 'body'.name: is used twice"},
+      {[](json& r) { std::swap(r["parts"][0], r["parts"][1]); }, "parts[0] 'head'.parent: must name a part listed before"},
+      {[](json& r) { r["parts"][1].erase("parent"); }, "parts[1] 'head'.parent: is missing"},
+      {[](json& r) { r["parts"][1]["pivot"] = {0.5}; }, "parts[1] 'head'.pivot: must be [x, y]"},
+      {[](json& r) { r["parts"][0]["rotation"] = "left"; }, "parts[0] 'body'.rotation: must be a number"},
+      {[](json& r) { r["parts"][0]["order"] = 1.5; }, "parts[0] 'body'.order: must be a whole number"},
+      {[](json& r) { r["parts"][0]["sprite"] = "../../etc/passwd"; }, "parts[0] 'body'.sprite: must be a sprite name"},
+      {[](json& r) { r["animations"]["go"]["duration"] = 0; }, "animations.go.duration: must be a number of seconds above 0"},
+      {[](json& r) { r["animations"]["go"].erase("loop"); }, "animations.go.loop: must be true or false"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["tail"] = json::object(); }, "animations.go.timelines.tail: no such part"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["body"]["wobble"] = json::array(); },
+       "animations.go.timelines.body.wobble: unknown channel"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["body"]["position"][1]["time"] = 1.5; },
+       "timelines.body.position[1].time: 1.5 is outside 0 to the duration 1"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["body"]["position"][1]["time"] = 0; },
+       "timelines.body.position[1].time: 0 does not come after"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["body"]["position"][1]["value"] = 3; },
+       "timelines.body.position[1].value: must be [x, y]"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["body"]["position"][0]["curve"] = "bouncy"; },
+       "timelines.body.position[0].curve: must be"},
+      {[](json& r) { r["animations"]["go"]["timelines"]["head"]["sprite"][0]["value"] = 7; },
+       "timelines.head.sprite[0].value: must be a sprite name"},
+      {[](json& r) { r["animations"]["go"]["events"][0]["time"] = 2; }, "animations.go.events[0].time: 2 is outside"},
+      {[](json& r) { r["animations"]["go"]["events"][0].erase("name"); }, "animations.go.events[0]: needs a 'name'"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.json);
+    json rig = tinyRig();
+    c.breakIt(rig);
+    SCOPED_TRACE(rig.dump());
     eng::log::clear();
-    EXPECT_FALSE(eng::RigData::parse(c.json, "art/x/rig.json", "x"));
-    EXPECT_TRUE(eng::log::contains("art/x/rig.json"));
-    EXPECT_TRUE(eng::log::contains(c.message));
+    EXPECT_FALSE(eng::RigData::parse(rig.dump(), "art/x/rig.json", "x"));
+    ASSERT_EQ(eng::log::lines().size(), 1u);
+    EXPECT_NE(eng::log::lines()[0].text.find("art/x/rig.json"), std::string::npos) << eng::log::lines()[0].text;
+    EXPECT_NE(eng::log::lines()[0].text.find(c.message), std::string::npos) << eng::log::lines()[0].text;
+  }
+  eng::log::clear();
+  EXPECT_FALSE(eng::RigData::parse("{\"parts\": [", "art/x/rig.json", "x"));
+  EXPECT_TRUE(eng::log::contains("art/x/rig.json: is not valid JSON"));
+}
+
+TEST(SkeletonRigFiles, AMissingPictureIsLoggedAndOnlyThatPartGoesBlank) {
+  nlohmann::json rig = tinyRig();
+  rig["parts"][1]["sprite"] = "test_rig/hat";
+  eng::log::clear();
+  const auto data = eng::RigData::parse(rig.dump(), "art/x/rig.json", "x");
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(eng::log::contains("art/x/rig.json: parts[1] 'head'.sprite: 'test_rig/hat' has no file assets/art/test_rig/hat.svg"));
+  EXPECT_EQ(data->parts[1].sprite, "");
+  EXPECT_EQ(data->parts[0].sprite, "test_rig/body");
+}
+
+TEST(SkeletonRigFiles, CurvesEaseStepAndSwapPicturesRelativeToRest) {
+  nlohmann::json rig = tinyRig();
+  auto& body = rig["animations"]["go"]["timelines"]["body"];
+  body["rotation"] = nlohmann::json::parse(R"([{"time": 0, "value": 0, "curve": "smooth"}, {"time": 0.5, "value": 90, "curve": "step"},
+                                               {"time": 0.8, "value": 0}])");
+  rig["parts"][0]["position"] = {2, 0};
+  rig["parts"][0]["scale"] = {2, 2};
+  body["scale"] = nlohmann::json::parse(R"([{"time": 0, "value": [1, 1]}, {"time": 1, "value": [2, 0.5]}])");
+  rig["animations"]["go"]["timelines"]["head"]["sprite"] =
+      nlohmann::json::parse(R"([{"time": 0.2, "value": "test_rig/body"}, {"time": 0.6, "value": "test_rig/arm"}])");
+  auto data = eng::RigData::parse(rig.dump(), "art/x/rig.json", "x");
+  ASSERT_TRUE(data);
+  eng::SkeletonState state(std::make_shared<const eng::RigData>(std::move(*data)));
+  EXPECT_EQ(state.sprite(1), "test_rig/head") << "rest picture before anything plays";
+  state.setAnimation(0, "go", false);
+  struct Sample {
+    float time, x, y, degrees, scaleX;
+    const char* head;
+  };
+  const Sample samples[] = {
+      {0.1f, 2, 0.1f, 90 * (0.04f * 3 - 0.008f * 2), 2 * 1.1f, "test_rig/body"},  // before the first sprite key: its value
+      {0.25f, 2, 0.25f, 90 * 0.5f, 2 * 1.25f, "test_rig/body"},                     // smooth: half way at the middle
+      {0.7f, 2, 0.7f, 90, 2 * 1.7f, "test_rig/arm"},                                 // step: held until the next key
+      {1.0f, 2, 1.0f, 0, 4, "test_rig/arm"},                                        // after the last key: its value
+  };
+  float at = 0;
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.time);
+    state.update(s.time - at);
+    at = s.time;
+    const eng::Affine& b = state.pose()[0];
+    EXPECT_NEAR(b.tx, s.x, 1e-4);
+    EXPECT_NEAR(b.ty, s.y, 1e-4) << "position keys add to the rest position, linear by default";
+    EXPECT_NEAR(std::atan2(b.b, b.a) * eng::kRadToDeg, s.degrees, 1e-2);
+    EXPECT_NEAR(std::hypot(b.a, b.b), s.scaleX, 1e-4) << "scale keys multiply the rest scale";
+    EXPECT_EQ(state.sprite(1), s.head);
   }
 }
 
@@ -149,6 +251,28 @@ TEST(SkeletonRigFiles, TestRigNamesSpritesThatExist) {
   ASSERT_TRUE(rig->findAnimation("ok"));
   EXPECT_FLOAT_EQ(rig->findAnimation("ok")->duration, 0.6f);
   EXPECT_EQ(rig->findAnimation("ok")->events.size(), 1u);
+}
+
+TEST(SkeletonEvents, EventAHairAfterAFrameEndFiresOnceNotAgainNextFrame) {
+  nlohmann::json rig = tinyRig();
+  rig["animations"]["go"]["events"] = nlohmann::json::parse(R"([{"time": 0.5, "name": "word"}])");
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    rig["animations"]["go"]["loop"] = loop;
+    auto data = eng::RigData::parse(rig.dump(), "art/x/rig.json", "x");
+    ASSERT_TRUE(data);
+    eng::SkeletonState state(std::make_shared<const eng::RigData>(std::move(*data)));
+    std::vector<float> fired;
+    float now = 0;
+    state.eventFired.subscribe([&](int, const std::string&, const eng::AnimationEvent&) { fired.push_back(now); });
+    state.setAnimation(0, "go", loop);
+    // frame times that add up in floats to a few millionths short of the key
+    for (const float dt : {0.25f, 0.25f - 4e-6f, 0.1f, 0.1f}) {
+      now += dt;
+      state.update(dt);
+    }
+    EXPECT_EQ(fired.size(), 1u);
+  }
 }
 
 }  // namespace

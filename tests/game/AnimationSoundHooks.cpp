@@ -91,7 +91,9 @@ TEST_F(AnimationSoundHooks, ARunTimeClipEventPlaysItsSoundOnTheFrameItIsPassed) 
 TEST_F(AnimationSoundHooks, ASkeletalAnimationEventPlaysTheMatchingEffect) {
   eng::RigData rig;
   rig.name = "hooks";
-  rig.parts.push_back(eng::RigPart{"body", "", -1, {}, 0, {1, 1}, 0, eng::Color::white()});
+  eng::RigPart body;
+  body.name = "body";
+  rig.parts.push_back(body);
   eng::RigAnimation jump;
   jump.name = "jump";
   jump.duration = 0.5f;

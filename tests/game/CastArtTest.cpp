@@ -1,5 +1,6 @@
-// The cast's art as committed: every rig loads in its format with the animations the games play,
-// every picture stays inside the rasteriser's subset and its character's palette. The second half
+// The cast's art as committed: every rig loads through the engine in the one rig format with the
+// animations the games play, every picture stays inside the rasteriser's subset and its
+// character's palette from the code's table. The second half
 // shows on small fixtures that the checks catch the faults they are there for.
 #include <gtest/gtest.h>
 
@@ -8,7 +9,14 @@
 #include <functional>
 #include <sstream>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/anim/RigData.h"
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "presentation/CharacterLooks.h"
 #include "tests/game/CastArtCheck.h"
 
 namespace {
@@ -27,9 +35,24 @@ std::string readFile(const fs::path& p) {
 
 struct Member {
   std::string folder;
-  std::string look;  // its row in the palette table
+  Characters look;  // its row in the palette table
   std::vector<std::string> animations;
 };
+
+std::string hex(eng::Color c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+  return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+// A look's row of the code's palette table as #RRGGBB: main, light, dark, accent.
+std::vector<std::string> paletteRow(Characters who) {
+  const CharacterLook& l = characterLook(who);
+  return {hex(l.main), hex(l.light), hex(l.dark), hex(l.accent)};
+}
+
+const std::vector<std::pair<const char*, Characters>> kLooks = {{"Nilo", Characters::Nilo}, {"Brax", Characters::Brax},
+                                                               {"Keld", Characters::Keld}, {"Suvi", Characters::Suvi},
+                                                               {"Heli", Characters::Heli}, {"Extra", Characters::Extra}};
 
 const std::vector<std::string> kEveryone = {"idle", "ok", "wrong", "talk"};
 
@@ -39,11 +62,11 @@ std::vector<Member> cast() {
     all.insert(all.end(), extra.begin(), extra.end());
     return all;
   };
-  return {{"nilo", "Nilo", kEveryone},
-          {"brax", "Brax", kEveryone},
-          {"keld", "Keld", kEveryone},
-          {"suvi", "Suvi", with({"sleep", "falling_sleep", "wake"})},  // the bedtime game plays all three
-          {"heli", "Heli", kEveryone}};
+  return {{"nilo", Characters::Nilo, kEveryone},
+          {"brax", Characters::Brax, kEveryone},
+          {"keld", Characters::Keld, kEveryone},
+          {"suvi", Characters::Suvi, with({"sleep", "falling_sleep", "wake"})},  // the bedtime game plays all three
+          {"heli", Characters::Heli, kEveryone}};
 }
 
 std::vector<fs::path> svgsUnder(const fs::path& dir) {
@@ -79,23 +102,34 @@ TEST(CastArt, EveryCharacterHasARigWithItsAnimationsAndAPortrait) {
 }
 
 TEST(CastArt, RigsAddedLaterFollowTheFormatToo) {
+  int rigs = 0;
   for (const auto& e : fs::recursive_directory_iterator(artRoot())) {
     if (e.path().filename() != "rig.json") continue;
+    ++rigs;
     const json rig = json::parse(readFile(e.path()), nullptr, false);
     ASSERT_FALSE(rig.is_discarded()) << e.path() << " is not valid JSON";
     const auto problems = castcheck::checkRig(rig, e.path().string(), artRoot(), {});
     EXPECT_TRUE(problems.empty()) << castcheck::joined(problems);
+    eng::log::clear();
+    const std::string name = fs::relative(e.path().parent_path(), artRoot()).generic_string();
+    EXPECT_TRUE(eng::RigData::load(name)) << name;
+    EXPECT_TRUE(eng::log::lines().empty()) << eng::log::lines().front().text;
+  }
+  EXPECT_GE(rigs, 6) << "the five characters and the test rig";
+}
+
+TEST(CastArt, TheArtReadmesPaletteCopyMatchesTheCodeTable) {
+  const auto table = castcheck::readPaletteTable(readFile(artRoot() / "README.md"));
+  for (const auto& [name, look] : kLooks) {
+    ASSERT_TRUE(table.count(name)) << "the art README's palette table has no row for " << name;
+    EXPECT_EQ(table.at(name), paletteRow(look)) << name << ": presentation/CharacterLooks is the source; mend the README";
   }
 }
 
 TEST(CastArt, EveryPictureUsesOnlyItsCharactersPalette) {
-  const auto table = castcheck::readPaletteTable(readFile(artRoot() / "README.md"));
-  for (const char* look : {"Nilo", "Brax", "Keld", "Suvi", "Heli", "Extra"}) {
-    ASSERT_TRUE(table.count(look)) << "the art README's palette table has no row for " << look;
-  }
   for (const auto& m : cast()) {
     std::set<std::string> allowed = {"#000000", "#FFFFFF"};
-    for (const auto& row : {table.at(m.look), table.at("Extra")}) allowed.insert(row.begin(), row.end());
+    for (const auto& row : {paletteRow(m.look), paletteRow(Characters::Extra)}) allowed.insert(row.begin(), row.end());
     for (const auto& f : svgsUnder(artRoot() / "cast" / m.folder)) {
       const auto problems = castcheck::checkSvgColours(readFile(f), f.string(), allowed);
       EXPECT_TRUE(problems.empty()) << castcheck::joined(problems);

@@ -166,10 +166,11 @@ TEST(LabyrinthBuildList, TheMazeIsGameZeroAndItsEditorComesOnlyWithTheDeveloperO
       void TestBody() override {}
     } h;
     eng::Engine::current().settings().developer = developer;
-    eng::BuildList list;
+    eng::BuildList& list = eng::Engine::current().scenes().buildList();
     game::registerScenes(list);
     EXPECT_EQ(list.indexOf("Labyrinth"), 1);
-    EXPECT_EQ(list.indexOf("LabyrinthEditor").has_value(), developer);
+    auto editor = eng::Engine::current().scenes().load("LabyrinthEditor");
+    EXPECT_EQ(editor->failed, !developer);  // a developer scene: refused without --dev
     // Scenes by name never sit in a game's place, even while most games are not built.
     EXPECT_GT(list.indexOf("Showcase").value_or(0), kGameCount);
     EXPECT_EQ(list.at(2), nullptr);

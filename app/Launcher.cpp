@@ -6,7 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Monkey.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/Screenshot.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
 #include "games/BuildList.h"
 
 namespace app {
@@ -14,7 +19,10 @@ namespace {
 
 std::unique_ptr<eng::Platform> makePlatform(const Options& options) {
   if (options.headless) return std::make_unique<eng::HeadlessPlatform>();
-  std::fprintf(stderr, "The window is not available in this build yet; run with --headless (for example: quorvalen --headless --frames 120)\n");
+  std::string error;
+  if (auto sdl = eng::SdlPlatform::open(error)) return sdl;
+  std::fprintf(stderr, "quorvalen: %s; without a display run with --headless (for example: quorvalen --headless --frames 120)\n",
+               error.c_str());
   return nullptr;
 }
 
@@ -25,6 +33,29 @@ void goToStartScene(eng::Engine& engine, const std::string& scene) {
     engine.scenes().load(index);
   else
     engine.scenes().load(scene);
+}
+
+int errorLines() {
+  int n = 0;
+  for (const auto& line : eng::log::lines()) n += line.level == eng::log::Level::Error;
+  return n;
+}
+
+/// Feeds the monkey's actions until they are all done (or the frame limit), then a few
+/// frames more so the last release and its consequences run; 0 when no error was logged.
+int runMonkey(eng::Engine& engine, const Options& options) {
+  const int errorsBefore = errorLines();
+  auto& monkey = engine.service<eng::Monkey>();
+  monkey.start(options.monkey, options.seed.value_or(0));
+  std::int64_t frames = 0;
+  while (!engine.quitRequested() && !monkey.done() && (options.frames < 0 || frames < options.frames)) {
+    engine.step();
+    ++frames;
+  }
+  for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.step();
+  const int errors = errorLines() - errorsBefore;
+  eng::log::info("Monkey: {} actions in {} frames, {} error lines", monkey.actionsDone(), frames, errors);
+  return errors == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -41,8 +72,13 @@ int launch(const Options& options) {
   game::registerScenes(engine.scenes().buildList());
   engine.start();
   if (!options.scene.empty()) goToStartScene(engine, options.scene);
-  engine.run(options.frames);
-  return 0;
+  engine.service<eng::Renderer>();
+  engine.service<eng::PointerDispatcher>();
+  int code = 0;
+  if (options.monkey >= 0) code = runMonkey(engine, options);
+  else engine.run(options.frames);
+  if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;
+  return code;
 }
 
 }  // namespace app

@@ -21,6 +21,8 @@ std::string usage() {
          "  --seed N          seed of the random source (default 0)\n"
          "  --data-dir DIR    folder for the saved profile\n"
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
+         "  --screenshot FILE write the last frame as a PNG when the run ends\n"
+         "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
          "  --help            this text\n";
 }
 
@@ -62,6 +64,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+      if (o.screenshot.empty()) {
+        r.error = "--screenshot needs a file name";
+        return r;
+      }
+    } else if (a == "--monkey") {
+      if (!value(v)) return r;
+      if (!parseNumber(v, o.monkey) || o.monkey < 0) {
+        r.error = "--monkey needs a whole number of actions, 0 or more, not '" + v + "'";
+        return r;
+      }
     } else {
       r.error = "Unknown option '" + a + "' (see --help)";
       return r;

@@ -14,6 +14,8 @@ struct Options {
   std::optional<std::uint32_t> seed;
   std::string dataDir;
   bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
+  std::string screenshot;    ///< write the last frame here as a PNG
+  std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
+#include "games/Showcase/ShowcaseScene.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerScenes(eng::BuildList& list) {
   // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  list.add("Showcase", Showcase::buildScene);  // keep last: placed after the game scenes
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ class PointerHandler {
   /// The pointer, held, moved onto or off the object.
   virtual void onPointerEnter(const PointerEventData&) {}
   virtual void onPointerExit(const PointerEventData&) {}
+  /// False for handlers that only want presses (buttons), so a drag that starts on them goes
+  /// to the nearest parent that takes drags (a scroll view).
+  virtual bool handlesDrag() const { return true; }
 };
 
 }  // namespace eng

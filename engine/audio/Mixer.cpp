@@ -1,0 +1,159 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+Mixer::Voice* Mixer::find(VoiceId v) {
+  if (!v || v.index >= kVoices) return nullptr;
+  Voice& voice = voices_[v.index];
+  return voice.active && voice.gen == v.gen ? &voice : nullptr;
+}
+const Mixer::Voice* Mixer::find(VoiceId v) const { return const_cast<Mixer*>(this)->find(v); }
+
+VoiceId Mixer::play(const ClipPtr& clip, float volume, float pitch, bool loop, double startSeconds) {
+  if (!clip || clip->frames() == 0) {
+    log::error("Audio: cannot play {}", clip ? "the empty clip '" + clip->name() + "'" : std::string("a missing clip"));
+    return {};
+  }
+  lock();
+  for (std::uint32_t i = 0; i < kVoices; ++i) {
+    Voice& v = voices_[i];
+    if (v.active) continue;
+    v.clip = clip;
+    v.frame = std::clamp(startSeconds, 0.0, clip->length()) * clip->sampleRate();
+    v.volume = std::max(volume, 0.f);
+    v.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    v.loop = loop;
+    v.paused = false;
+    v.active = true;
+    v.gen = ++lastGen_;
+    unlock();
+    return {i, v.gen};
+  }
+  unlock();
+  log::error("Audio: all {} voices are busy; '{}' is not played", kVoices, clip->name());
+  return {};
+}
+
+void Mixer::stop(VoiceId id) {
+  lock();
+  if (Voice* v = find(id)) v->active = false, v->clip.reset();
+  unlock();
+}
+
+void Mixer::stopAll() {
+  lock();
+  for (Voice& v : voices_) v.active = false, v.clip.reset();
+  unlock();
+}
+
+bool Mixer::active(VoiceId id) const {
+  lock();
+  const bool a = find(id) != nullptr;
+  unlock();
+  return a;
+}
+
+bool Mixer::paused(VoiceId id) const {
+  lock();
+  const Voice* v = find(id);
+  const bool p = v && v->paused;
+  unlock();
+  return p;
+}
+
+void Mixer::setPaused(VoiceId id, bool paused) {
+  lock();
+  if (Voice* v = find(id)) v->paused = paused;
+  unlock();
+}
+
+void Mixer::setVolume(VoiceId id, float volume) {
+  lock();
+  if (Voice* v = find(id)) v->volume = std::max(volume, 0.f);
+  unlock();
+}
+
+void Mixer::setPitch(VoiceId id, float pitch) {
+  lock();
+  if (Voice* v = find(id)) v->pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+  unlock();
+}
+
+void Mixer::setLoop(VoiceId id, bool loop) {
+  lock();
+  if (Voice* v = find(id)) v->loop = loop;
+  unlock();
+}
+
+double Mixer::position(VoiceId id) const {
+  lock();
+  const Voice* v = find(id);
+  const double s = v ? v->frame / v->clip->sampleRate() : 0.0;
+  unlock();
+  return s;
+}
+
+void Mixer::setPosition(VoiceId id, double seconds) {
+  lock();
+  if (Voice* v = find(id)) v->frame = std::clamp(seconds, 0.0, v->clip->length()) * v->clip->sampleRate();
+  unlock();
+}
+
+int Mixer::activeVoices() const {
+  lock();
+  int n = 0;
+  for (const Voice& v : voices_) n += v.active;
+  unlock();
+  return n;
+}
+
+void Mixer::setMasterVolume(float v) {
+  lock();
+  master_ = std::clamp(v, 0.f, 1.f);
+  unlock();
+}
+
+void Mixer::skip(double seconds) {
+  if (seconds <= 0) return;
+  lock();
+  for (Voice& v : voices_) {
+    if (!v.active || v.paused) continue;
+    const double frames = static_cast<double>(v.clip->frames());
+    v.frame += seconds * v.pitch * v.clip->sampleRate();
+    if (v.frame >= frames) {
+      if (v.loop) v.frame = std::fmod(v.frame, frames);
+      else v.active = false, v.clip.reset();
+    }
+  }
+  unlock();
+}
+
+void Mixer::mixInto(float* out, int frames, int deviceRate) {
+  // Called from the audio thread with the lock held by the device.
+  for (Voice& v : voices_) {
+    if (!v.active || v.paused) continue;
+    const std::vector<float>& s = v.clip->samples();
+    const std::size_t n = v.clip->frames();
+    const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / deviceRate;
+    const float gain = v.volume * master_;
+    for (int i = 0; i < frames; ++i) {
+      const std::size_t a = static_cast<std::size_t>(v.frame);
+      const std::size_t b = a + 1 < n ? a + 1 : (v.loop ? 0 : a);
+      const float t = static_cast<float>(v.frame - static_cast<double>(a));
+      out[2 * i] += gain * (s[2 * a] + (s[2 * b] - s[2 * a]) * t);
+      out[2 * i + 1] += gain * (s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t);
+      v.frame += step;
+      if (v.frame >= static_cast<double>(n)) {
+        if (v.loop) v.frame = std::fmod(v.frame, static_cast<double>(n));
+        else { v.active = false; break; }
+      }
+    }
+  }
+  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+// The voices that play clips, mixed by us rather than by SDL_mixer: each voice has its own
+// volume, pitch (by resampling), loop, pause and a playback position that can be read and set.
+// The SDL mixer feeds SDL's audio device from its callback; the silent mixer of the headless
+// platform moves every voice on by real time so clips still last their real length.
+#include <cstdint>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+struct VoiceId {
+  std::uint32_t index = 0;
+  std::uint32_t gen = 0;  ///< 0 names no voice
+  explicit operator bool() const { return gen != 0; }
+  bool operator==(const VoiceId&) const = default;
+};
+
+class Mixer {
+ public:
+  static constexpr int kVoices = 64;
+  static constexpr float kMinPitch = 0.05f, kMaxPitch = 4.f;
+
+  virtual ~Mixer() = default;
+  /// True when nothing is heard (the headless platform, or no audio device).
+  virtual bool silent() const = 0;
+  /// Moves every playing voice on by real seconds (silent mixer only; the device does it otherwise).
+  virtual void advance(double /*realSeconds*/) {}
+
+  /// Starts a clip from `startSeconds`; no voice (logged) when all are busy or the clip is empty.
+  VoiceId play(const ClipPtr& clip, float volume, float pitch, bool loop, double startSeconds = 0);
+  void stop(VoiceId v);
+  void stopAll();
+  /// True while the voice has not finished or been stopped (paused voices count as playing).
+  bool active(VoiceId v) const;
+  bool paused(VoiceId v) const;
+  void setPaused(VoiceId v, bool paused);
+  void setVolume(VoiceId v, float volume);
+  /// Playback speed and pitch together; kept within kMinPitch..kMaxPitch.
+  void setPitch(VoiceId v, float pitch);
+  void setLoop(VoiceId v, bool loop);
+  /// Playback position in seconds of the clip.
+  double position(VoiceId v) const;
+  void setPosition(VoiceId v, double seconds);
+  /// Voices in use.
+  int activeVoices() const;
+  float masterVolume() const { return master_; }
+  void setMasterVolume(float v);
+
+ protected:
+  struct Voice {
+    ClipPtr clip;
+    double frame = 0;  // position in frames of the clip
+    float volume = 1, pitch = 1;
+    bool loop = false, paused = false, active = false;
+    std::uint32_t gen = 0;
+  };
+  /// Guards the voices against the audio thread.
+  virtual void lock() const {}
+  virtual void unlock() const {}
+  /// Adds every playing voice into `out` (stereo interleaved) at the device rate, moving them on.
+  void mixInto(float* out, int frames, int deviceRate);
+  /// Moves every playing voice on by real seconds without producing sound.
+  void skip(double seconds);
+
+ private:
+  Voice* find(VoiceId v);
+  const Voice* find(VoiceId v) const;
+  Voice voices_[kVoices];
+  std::uint32_t lastGen_ = 0;
+  float master_ = 1;
+};
+
+/// The mixer of the headless platform: silent, but on time.
+class SilentMixer : public Mixer {
+ public:
+  bool silent() const override { return true; }
+  void advance(double realSeconds) override { skip(realSeconds); }
+};
+
+}  // namespace eng

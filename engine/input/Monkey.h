@@ -1,0 +1,38 @@
+#pragma once
+// Monkey: a reliability test that plays like a careless child. Each action is a press, a drag
+// (a few moves while held) and a release, or a quick tap, at random screen points, pushed into
+// the same Input queue a finger uses. Its random source is its own, seeded, so the game's draws
+// are left as they would be.
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Monkey : public Service {
+ public:
+  explicit Monkey(Engine& engine);
+  ~Monkey() override;
+
+  /// Starts feeding `actions` actions, one step a frame.
+  void start(std::int64_t actions, std::uint32_t seed);
+  /// True once every action has been fed and its release has reached the game.
+  bool done() const { return remaining_ <= 0 && !held_ && settled_; }
+  std::int64_t actionsDone() const { return done_; }
+
+ private:
+  void step();
+  Vec2 randomPoint();
+
+  Engine& engine_;
+  std::mt19937 rng_;
+  std::int64_t remaining_ = 0, done_ = 0;
+  bool held_ = false;
+  bool settled_ = true;  // the last events pushed have been applied by a frame
+  int movesLeft_ = 0;
+  Vec2 at_{};
+};
+
+}  // namespace eng

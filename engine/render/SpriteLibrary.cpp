@@ -1,0 +1,65 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+
+namespace eng {
+
+SpriteLibrary& SpriteLibrary::shared() {
+  static SpriteLibrary lib;
+  return lib;
+}
+
+SpriteLibrary::Entry& SpriteLibrary::load(std::string_view name) {
+  auto it = entries_.find(name);
+  if (it != entries_.end()) return it->second;
+  Entry& e = entries_[std::string(name)];
+  const std::string rel = "art/" + std::string(name) + ".svg";
+  auto path = resources::find(rel);
+  if (!path) {
+    log::error("Sprite '{}' not found (looked for assets/{})", name, rel);
+    return e;
+  }
+  std::ifstream in(*path, std::ios::binary);
+  e.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    log::error("Sprite '{}' ({}) is not a readable SVG: {}", name, path->string(), SDL_GetError());
+    return e;
+  }
+  e.info = {s->w, s->h};
+  SDL_FreeSurface(s);
+  e.ok = e.info.pixelWidth > 0 && e.info.pixelHeight > 0;
+  if (!e.ok) log::error("Sprite '{}' ({}) has no size", name, path->string());
+  return e;
+}
+
+const SpriteInfo* SpriteLibrary::info(std::string_view name) {
+  Entry& e = load(name);
+  return e.ok ? &e.info : nullptr;
+}
+
+SDL_Surface* SpriteLibrary::rasterise(std::string_view name, int width, int height) {
+  Entry& e = load(name);
+  if (!e.ok || width <= 0 || height <= 0) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  if (!s) {
+    log::error("Sprite '{}' could not be rasterised at {}x{}: {}", name, width, height, SDL_GetError());
+    return nullptr;
+  }
+  ++rasterisations_;
+  return s;
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// SpriteLibrary: the SVG sprites under assets/art, named by their path without ".svg"
+// ("showcase/star"). Each file is read once; the renderer asks for rasterised copies at the
+// pixel sizes it needs and caches them. One library serves the whole process.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+/// Pixels per world unit, fixed for the project.
+inline constexpr float kPixelsPerUnit = 100.f;
+
+struct SpriteInfo {
+  int pixelWidth = 0, pixelHeight = 0;  ///< natural size from the SVG
+  Vec2 size() const { return {pixelWidth / kPixelsPerUnit, pixelHeight / kPixelsPerUnit}; }
+};
+
+class SpriteLibrary {
+ public:
+  static SpriteLibrary& shared();
+
+  /// The sprite's natural size, or null (logged once) when there is no such SVG.
+  const SpriteInfo* info(std::string_view name);
+  /// A new ARGB surface of the sprite at this size (the caller frees it), or null.
+  SDL_Surface* rasterise(std::string_view name, int width, int height);
+  /// How many rasterisations were made so far (the caches keep this low).
+  std::uint64_t rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Entry {
+    bool ok = false;
+    std::vector<char> svg;
+    SpriteInfo info;
+  };
+  Entry& load(std::string_view name);
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::uint64_t rasterisations_ = 0;
+};
+
+}  // namespace eng

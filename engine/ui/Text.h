@@ -1,0 +1,36 @@
+#pragma once
+// Text: a label in a rectangle, plain or rich (colour, size, bold, italic tags), in any of the
+// game's scripts. The drawn label is cached and made again only when something it shows
+// changes; fading its alpha never re-renders it.
+#include <string>
+
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  explicit Text(std::string s) : text(std::move(s)) { raycastTarget = false; }
+
+  std::string text;
+  float fontSize = 36;           ///< canvas units
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+  bool wrap = true;              ///< wrap at the rectangle's width
+  bool bold = false;
+  float lineSpacing = 1;
+  std::string faceTexture;       ///< a sprite whose colours tint the glyphs
+
+  void draw(UiDrawContext& ctx, Rect screen) override;
+  /// The size the text takes in canvas units.
+  Vec2 preferredSize() const;
+
+ private:
+  LabelSpec spec(float scale, float wrapPixels) const;
+};
+
+}  // namespace eng

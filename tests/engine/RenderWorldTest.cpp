@@ -1,0 +1,213 @@
+// World drawing in small scenes: drawables sorted with sprite renderers, cameras, masks from
+// the outside, CPU textures and render targets.
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/Headless.h"
+#include "tests/support/Scenes.h"
+
+namespace {
+
+using eng::Color;
+using eng::Object;
+using eng::Vec2;
+
+bool near(Color a, Color b, float tol = 0.06f) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+/// A tiny emitter stand-in: one quad of a sprite at its transform.
+class OneQuad : public eng::Component, public eng::Drawable {
+ public:
+  int order = 0;
+  Color tint = Color::white();
+  eng::BlendMode blend = eng::BlendMode::Normal;
+  void collectDraws(eng::DrawSink& sink) override {
+    eng::SpriteQuad q;
+    q.sprite = "showcase/box";
+    q.world = transform().world();
+    q.sortingOrder = order;
+    q.tint = tint;
+    q.blend = blend;
+    sink.quad(q);
+  }
+};
+
+class RenderWorld : public test::Headless {
+ protected:
+  void SetUp() override {
+    test::loadScene(*engine, "World", [](eng::Scene&) {
+      auto& cam = Object::create("Camera").add<eng::Camera>();
+      cam.background = Color::black();
+    });
+  }
+  eng::Renderer& renderer() { return engine->service<eng::Renderer>(); }
+  Color centre() {
+    renderer().renderNow();
+    return renderer().pixel(667, 375);
+  }
+  Object& sprite(const char* art, int order, Color tint = Color::white()) {
+    Object& o = Object::create(art);
+    auto& sr = o.add<eng::SpriteRenderer>(art);
+    sr.sortingOrder = order;
+    sr.color = tint;
+    return o;
+  }
+};
+
+TEST_F(RenderWorld, DrawablesSortWithSpriteRenderers) {
+  sprite("showcase/ball", 0);
+  auto& quad = Object::create("Quad").add<OneQuad>();
+  quad.tint = Color::rgb(0xFF0000);
+  struct Case { int quadOrder; Color expected; };
+  const Color ballBlue = Color::rgb(0x2F7DE1);
+  // the box is green tinted red: only its red channel survives the tint
+  const Color redBox{Color::rgb(0x3BB273).r, 0, 0, 1};
+  for (const Case& c : {Case{1, redBox}, Case{-1, ballBlue}}) {
+    quad.order = c.quadOrder;
+    frames(1);
+    EXPECT_TRUE(near(centre(), c.expected)) << "quad order " << c.quadOrder;
+  }
+}
+
+TEST_F(RenderWorld, DisabledAndInactiveDrawablesDrawNothing) {
+  auto& quad = Object::create("Quad").add<OneQuad>();
+  quad.setEnabled(false);
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::black()));
+  quad.setEnabled(true);
+  quad.object().setActive(false);
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::black()));
+  quad.object().setActive(true);
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0x3BB273)));
+}
+
+TEST_F(RenderWorld, AdditiveQuadAddsToWhatIsBelow) {
+  sprite("showcase/box", 0, Color::rgb(0x404040));
+  auto& quad = Object::create("Quad").add<OneQuad>();
+  quad.order = 1;
+  quad.tint = Color::rgb(0x808080);
+  quad.blend = eng::BlendMode::Additive;
+  frames(1);
+  const Color box = Color::rgb(0x3BB273), c = centre();
+  EXPECT_NEAR(c.g, box.g * 0.25f + box.g * 0.5f, 0.03f);
+}
+
+TEST_F(RenderWorld, DepthOrdersWithinTheSameSortingOrder) {
+  Object& near1 = sprite("showcase/ball", 0);
+  Object& far1 = sprite("showcase/box", 0);
+  near1.transform().setPosition(eng::Vec3{0, 0, -1});
+  far1.transform().setPosition(eng::Vec3{0, 0, 1});
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0x2F7DE1))) << "smaller z is nearer";
+}
+
+TEST_F(RenderWorld, MaskShowsOutsideWhenAsked) {
+  Object& mask = Object::create("Mask");
+  auto& m = mask.add<eng::SpriteMask>("showcase/blob");
+  m.size = {0.5f, 0.5f};
+  Object& box = sprite("showcase/box", 0);
+  box.get<eng::SpriteRenderer>()->size = {3, 3};
+  box.get<eng::SpriteRenderer>()->maskInteraction = eng::MaskInteraction::VisibleOutsideMask;
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::black())) << "cut out by the mask";
+  EXPECT_TRUE(near(renderer().pixel(667 + 60, 375), Color::rgb(0x3BB273))) << "outside the mask";
+  m.frontOrder = -1;  // the box's order is no longer in the mask's range
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0x3BB273)));
+}
+
+TEST_F(RenderWorld, CameraMovesTheView) {
+  Object& s = sprite("showcase/box", 0);
+  s.transform().setPosition(Vec2{2, 1});
+  auto* cam = eng::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const Vec2 screen = cam->worldToScreen({2, 1});
+  EXPECT_NEAR(screen.x, 667 + 200, 0.01);
+  EXPECT_NEAR(screen.y, 375 + 100, 0.01);
+  cam->transform().setPosition(Vec2{2, 1});
+  cam->orthographicSize = 7.5f;  // zoomed out twice: 50 pixels a unit
+  EXPECT_NEAR(cam->pixelsPerUnit(), 50, 1e-3);
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0x3BB273)));
+  EXPECT_TRUE(near(renderer().pixel(667 + 30, 375), Color::black())) << "half size now";
+}
+
+TEST_F(RenderWorld, ScreenAndWorldPointsRoundTrip) {
+  auto* cam = eng::Camera::main();
+  cam->transform().setPosition(Vec2{-1.5f, 0.25f});
+  for (Vec2 p : {Vec2{0, 0}, Vec2{1334, 750}, Vec2{10, 700}, Vec2{667, 375}}) {
+    const Vec2 back = cam->worldToScreen(cam->screenToWorld(p));
+    EXPECT_NEAR(back.x, p.x, 1e-3);
+    EXPECT_NEAR(back.y, p.y, 1e-3);
+  }
+  const eng::Rect view = cam->worldView();
+  EXPECT_NEAR(view.w, 13.34f, 1e-3);
+  EXPECT_NEAR(view.h, 7.5f, 1e-3);
+}
+
+TEST_F(RenderWorld, CpuTexturePixelsShowAfterApply) {
+  auto tex = std::make_shared<eng::Texture>(100, 100, Color::rgb(0xFF0000));
+  Object& o = Object::create("Painted");
+  o.add<eng::SpriteRenderer>().texture = tex;
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0xFF0000)));
+  tex->fill(40, 40, 20, 20, Color::rgb(0x00FF00));
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0xFF0000))) << "not shown before apply";
+  tex->apply();
+  EXPECT_TRUE(near(centre(), Color::rgb(0x00FF00)));
+  EXPECT_TRUE(near(tex->pixel(50, 50), Color::rgb(0x00FF00)));
+  EXPECT_EQ(tex->pixel(-1, 5), Color::clear());
+}
+
+TEST_F(RenderWorld, TextureCopiedFromASprite) {
+  auto box = eng::Texture::fromSprite("showcase/box");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->width(), 100);
+  EXPECT_TRUE(near(box->pixel(50, 50), Color::rgb(0x3BB273)));
+  EXPECT_EQ(box->pixel(0, 0).a, 0) << "the rounded corner is clear";
+  eng::Texture part(20, 20);
+  part.copyFrom(*box, 40, 40, 20, 20, 0, 0);
+  EXPECT_TRUE(near(part.pixel(10, 10), Color::rgb(0x3BB273)));
+  EXPECT_EQ(eng::Texture::fromSprite("showcase/no-such-sprite"), nullptr);
+  EXPECT_TRUE(eng::log::contains("showcase/no-such-sprite"));
+}
+
+TEST_F(RenderWorld, SecondCameraDrawsIntoATargetShownByARawImage) {
+  sprite("showcase/ball", 0).transform().setPosition(Vec2{20, 0});  // far from the main view
+  Object& c2 = Object::create("Camera2");
+  c2.transform().setPosition(Vec2{20, 0});
+  auto& cam2 = c2.add<eng::Camera>();
+  cam2.isMain = false;
+  cam2.orthographicSize = 1;
+  cam2.target = std::make_shared<eng::RenderTexture>(200, 200);
+  Object& canvas = Object::create("Canvas");
+  canvas.add<eng::Canvas>();
+  Object& pic = Object::create("Picture", &canvas);
+  eng::RectTransform::of(pic).place({0.5f, 0.5f}, {200, 200}, {});
+  pic.add<eng::RawImage>().renderTexture = cam2.target;
+  frames(1);
+  EXPECT_EQ(eng::Camera::main()->object().name(), "Camera");
+  EXPECT_TRUE(near(centre(), Color::rgb(0x2F7DE1)));
+}
+
+TEST_F(RenderWorld, MissingSpriteIsLoggedOnceAndDrawsNothing) {
+  sprite("showcase/missing", 0);
+  frames(1);
+  centre();
+  centre();
+  EXPECT_EQ(eng::log::count("showcase/missing"), 1);
+  EXPECT_TRUE(near(centre(), Color::black()));
+}
+
+}  // namespace

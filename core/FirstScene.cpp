@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/TransitionPlayButton.h"
 #include "engine/core/Object.h"
+#include "menus/MenuScenes.h"
 
 namespace core {
 
@@ -33,6 +34,8 @@ void buildFirstScene(eng::Scene&) {
 
   icon.setActive(false);
   base.setActive(false);
+
+  menus::buildSplash();
 }
 
 }  // namespace core

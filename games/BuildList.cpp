@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "menus/MenuScenes.h"
 
 namespace game {
 
@@ -22,6 +23,13 @@ void registerScenes(eng::BuildList& list) {
   // Games, one line each as they are built, e.g. registerGame(list, 0, Labyrinth::buildScene);
   // Menus and overlays by name after them: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
   // "Desplegable", "Cards", "Battleships".
+  // Menus sit at fixed places after the twenty games, so a game registered later never
+  // lands on one of them.
+  list.set(kGameCount + 1, "Lobby", menus::buildLobby);
+  list.set(kGameCount + 2, "Menu", menus::buildMenu);
+  list.set(kGameCount + 3, "SubMenu", menus::buildSubMenu);
+  list.set(kGameCount + 4, "Desplegable", menus::buildDesplegable);
+  list.set(kGameCount + 5, "Lenguage", menus::buildLenguage);
   list.add("Showcase", Showcase::buildScene);  // keep last: placed after the game scenes
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Seam to the player profile (ManagerUser and its User record). Until the profile manager is
 // merged the game core reads the fields it needs from a record of its own; wiring the
-// manager makes UserRecord the manager's User and points the three calls at the manager.
+// manager makes UserRecord the manager's User and points each call at the manager.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +25,21 @@ struct ProfileSeam {
   std::function<void(int, const std::string&)> ScoreLevel;
   /// Writes the profile to its file.
   std::function<void()> DataSave;
+  /// ManagerUser.READY: the profile has been loaded.
+  std::function<bool()> Ready;
+  /// The profile's language code.
+  std::function<std::string()> Language;
+  /// ManagerUser.ChangeLanguage: a code of Main.Languages becomes the profile's, is saved and
+  /// announced; any other code is refused (false) and nothing changes.
+  std::function<bool(const std::string&)> ChangeLanguage;
+  /// Stores the mute state in the profile (saving is the caller's).
+  std::function<void(bool)> SetMuted;
+  /// ManagerUser.OnDataLoad and OnChangeLenguage, keyed by owner.
+  std::function<void(const void* owner, std::function<void()>)> SubscribeDataLoad;
+  std::function<void(const void* owner, std::function<void()>)> SubscribeChangeLenguage;
+  /// Removes the owner's subscriptions to OnDataLoad, or to both events.
+  std::function<void(const void* owner)> UnsubscribeDataLoad;
+  std::function<void(const void* owner)> UnsubscribeAll;
   ProfileSeam();
 };
 

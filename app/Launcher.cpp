@@ -6,12 +6,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Monkey.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/Screenshot.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
+#include "games/Autoplay.h"
+#include "games/Bots.h"
 #include "games/BuildList.h"
 
 namespace app {
@@ -58,6 +61,24 @@ int runMonkey(eng::Engine& engine, const Options& options) {
   return errors == 0 ? 0 : 1;
 }
 
+/// Lets the game play itself. Headless, the run ends with the story (0) or when it is stuck
+/// (1); in a window the game goes on as the child's once the demo is over.
+int runAutoplay(eng::Engine& engine, const Options& options) {
+  game::registerBots();
+  auto& autoplay = engine.service<game::Autoplay>();
+  std::int64_t frames = 0;
+  while (!engine.quitRequested() && !autoplay.finished() && (options.frames < 0 || frames < options.frames)) {
+    engine.step();
+    ++frames;
+  }
+  if (!options.headless && !engine.quitRequested()) engine.run(options.frames < 0 ? -1 : options.frames - frames);
+  if (autoplay.result()) return *autoplay.result();
+  if (engine.quitRequested()) return 0;
+  eng::log::error("Autoplay: the frame limit came first, in \"{}\"",
+                  engine.scenes().active() ? engine.scenes().active()->name() : std::string("?"));
+  return 1;
+}
+
 }  // namespace
 
 int launch(const Options& options) {
@@ -68,6 +89,7 @@ int launch(const Options& options) {
   settings.dataFolder = options.dataDir;
   settings.seed = options.seed.value_or(0);
   settings.developer = options.developer;
+  settings.autoplay = options.autoplay;
   eng::Engine engine(std::move(platform), settings);
   game::registerScenes(engine.scenes().buildList());
   engine.start();
@@ -76,6 +98,7 @@ int launch(const Options& options) {
   engine.service<eng::PointerDispatcher>();
   int code = 0;
   if (options.monkey >= 0) code = runMonkey(engine, options);
+  else if (options.autoplay) code = runAutoplay(engine, options);
   else engine.run(options.frames);
   if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;
   return code;

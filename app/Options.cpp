@@ -23,6 +23,8 @@ std::string usage() {
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --screenshot FILE write the last frame as a PNG when the run ends\n"
          "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
+         "  --autoplay        the game plays itself as a child would (the demo); with --headless it exits\n"
+         "                    0 once the story reaches a scene not built yet or is back in the menus\n"
          "  --help            this text\n";
 }
 
@@ -42,6 +44,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--dev") {
       o.developer = true;
     } else if (a == "--help" || a == "-h") {

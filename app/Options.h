@@ -16,6 +16,7 @@ struct Options {
   bool developer = false;   ///< developer keys (W wins, S skips the transition) are honoured
   std::string screenshot;    ///< write the last frame here as a PNG
   std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
+  bool autoplay = false;     ///< the game plays itself from the first scene through its bots
   bool help = false;
 };
 

@@ -16,7 +16,7 @@
 namespace menus {
 
 void buildSubMenu(eng::Scene&) {
-  kit::camera(eng::Color::rgb(0xFFF0B3));
+  kit::camera(eng::Color::rgb(0xD7DEE5));
   kit::sprite("Background", "menus/submenu_background", {0, 0}, -10).get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
 
   eng::Object& root = eng::Object::create("SubMenu");

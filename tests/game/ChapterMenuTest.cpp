@@ -120,6 +120,17 @@ TEST_F(ChapterMenu, RegressionStoryButtonRespectsCanRaycast) {
   EXPECT_TRUE(root().historyMode);
 }
 
+TEST_F(ChapterMenu, TheBonusDuelButtonAppearsOnceThatGameIsBuilt) {
+  startAt("Menu");
+  EXPECT_EQ(find("Bonus"), nullptr);
+  buildList().add("Battleships", [](eng::Scene&) { eng::Object::create("Duel"); });
+  engine->scenes().load("Menu");
+  ASSERT_TRUE(waitScene("Menu"));
+  frames(2);
+  tap("Bonus");
+  ASSERT_TRUE(waitScene("Battleships", 10));
+}
+
 TEST_F(ChapterMenu, DeveloperKeysChooseAChapterAndSpaceRedraws) {
   openSubMenu(0);
   engine->input().tapKey(eng::Key::Num3);

@@ -11,7 +11,8 @@ namespace menus {
 void buildSplash() {
   using eng::Vec2;
   kit::camera(eng::Color::white());
-  eng::Object& root = kit::canvas("Splash", 40);
+  // Above the side menu: nothing but the panels shows until the lobby.
+  eng::Object& root = kit::canvas("Splash", 70);
   auto& splash = root.add<Menu::Splash>();
 
   eng::Object& studio = kit::rect("Panel1", root, {0.5f, 0.5f}, {1334, 750}, {0, 0});

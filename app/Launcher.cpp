@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Monkey.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
 #include "games/Autoplay.h"
+#include "games/BotRun.h"
+#include "games/Bots.h"
 #include "games/BuildList.h"
 
 namespace app {
@@ -59,11 +62,12 @@ int runMonkey(eng::Engine& engine, const Options& options) {
   return errors == 0 ? 0 : 1;
 }
 
-/// Runs until the scene's bot has played it to its end (or the frame limit); 0 when it won.
-int runAutoplay(eng::Engine& engine, const Options& options) {
+/// --scene NAME --autoplay: runs until the scene's own bot has played it to its end (or the
+/// frame limit); 0 when it won.
+int runSceneAutoplay(eng::Engine& engine, const Options& options) {
   // A scene whose bot has not claimed the run within this many frames has none.
   constexpr std::int64_t kClaimFrames = 120;
-  auto& autoplay = engine.service<game::Autoplay>();
+  auto& autoplay = engine.service<game::BotRun>();
   std::int64_t frames = 0;
   while (!engine.quitRequested() && (options.frames < 0 || frames < options.frames)) {
     engine.step();
@@ -78,6 +82,24 @@ int runAutoplay(eng::Engine& engine, const Options& options) {
     return 1;
   }
   return *autoplay.result() ? 0 : 1;
+}
+
+/// Lets the game play itself. Headless, the run ends with the story (0) or when it is stuck
+/// (1); in a window the game goes on as the child's once the demo is over.
+int runStoryAutoplay(eng::Engine& engine, const Options& options) {
+  game::registerBots();
+  auto& autoplay = engine.service<game::Autoplay>();
+  std::int64_t frames = 0;
+  while (!engine.quitRequested() && !autoplay.finished() && (options.frames < 0 || frames < options.frames)) {
+    engine.step();
+    ++frames;
+  }
+  if (!options.headless && !engine.quitRequested()) engine.run(options.frames < 0 ? -1 : options.frames - frames);
+  if (autoplay.result()) return *autoplay.result();
+  if (engine.quitRequested()) return 0;
+  eng::log::error("Autoplay: the frame limit came first, in \"{}\"",
+                  engine.scenes().active() ? engine.scenes().active()->name() : std::string("?"));
+  return 1;
 }
 
 }  // namespace
@@ -100,7 +122,7 @@ int launch(const Options& options) {
   engine.service<eng::PointerDispatcher>();
   int code = 0;
   if (options.monkey >= 0) code = runMonkey(engine, options);
-  else if (options.autoplay) code = runAutoplay(engine, options);
+  else if (options.autoplay) code = options.scene.empty() ? runStoryAutoplay(engine, options) : runSceneAutoplay(engine, options);
   else engine.run(options.frames);
   if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;
   return code;

@@ -23,7 +23,8 @@ std::string usage() {
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --locale CODE     stands in for the system language (for example ca_ES, ja)\n"
          "  --screenshot FILE write the last frame as a PNG when the run ends\n"
-         "  --autoplay        the scene's bot plays it to its win and goes on; exits 0 once the next scene is loading\n"
+         "  --autoplay        the game plays itself as a child would (the demo); headless it exits 0 where the\n"
+         "                    story stops; with --scene, that game's bot plays it to its win\n"
          "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
          "  --help            this text\n"
          "\n"
@@ -47,10 +48,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--dev") {
-      o.developer = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--dev") {
+      o.developer = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -16,6 +16,7 @@
 #include "presentation/GameTransition.h"
 #include "presentation/Transition.h"
 #include "presentation/TransitionCloudsMov.h"
+#include "menus/MenuScenes.h"
 
 namespace core {
 namespace {
@@ -110,6 +111,8 @@ void buildFirstScene(eng::Scene&) {
   presentation::buildFade();
   Object::create("Transition").add<Transition>();
   buildWallet();
+
+  menus::buildSplash();
 }
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "games/Cast/CastScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "menus/MenuScenes.h"
 
 namespace game {
 
@@ -23,12 +24,16 @@ void registerGame(eng::BuildList& list, int gameID, eng::SceneBuilder build) {
 void registerScenes(eng::BuildList& list) {
   list.set(0, "Splash", core::buildFirstScene);
   // Build indices 1 to 20 belong to the twenty games (gameID + 1), built or not, so scenes
-  // added by name always land after them and loading a game not built yet never opens a scene
+  // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
-  // Scenes loaded by name, one line each: "Lobby", "Menu", "SubMenu", "Puzzle", "Lenguage",
-  // "Desplegable", "Cards", "Battleships"; developer scenes open only with --dev.
+  // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
+  list.add("Lobby", menus::buildLobby);
+  list.add("Menu", menus::buildMenu);
+  list.add("SubMenu", menus::buildSubMenu);
+  list.add("Desplegable", menus::buildDesplegable);
+  list.add("Lenguage", menus::buildLenguage);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

@@ -1,10 +1,13 @@
 #include "core/seams/Presentation.h"
 
+#include "core/ManagerScenes.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "presentation/Fade.h"
 #include "presentation/GameTransition.h"
 #include "presentation/Ratios.h"
+#include "presentation/Transition.h"
 
 namespace seams {
 
@@ -21,6 +24,14 @@ PresentationSeam::PresentationSeam()
           t->ChangeTransition();
         else
           eng::log::warn("\"{}\" has no GameTransition: the transition keeps its look", background.path());
+      }),
+      GoToScene([](const std::string& scene) {
+        if (Transition* t = Transition::Instance()) {
+          t->GoToScene(scene);
+        } else {
+          eng::log::warn("No scene curtain in this run: \"{}\" loads without the fade", scene);
+          ManagerScenes::LoadScene(scene);
+        }
       }) {}
 
 PresentationSeam& presentation() {

@@ -19,6 +19,21 @@ struct ProfileSeam {
   std::function<void(int, const std::string&)> ScoreLevel;
   /// Writes the profile to its file.
   std::function<void()> DataSave;
+  /// ManagerUser.READY: the profile has been loaded.
+  std::function<bool()> Ready;
+  /// The profile's language code.
+  std::function<std::string()> Language;
+  /// ManagerUser.ChangeLanguage: a code of Main.Languages becomes the profile's, is saved and
+  /// announced; any other code is refused (false) and nothing changes.
+  std::function<bool(const std::string&)> ChangeLanguage;
+  /// Stores the mute state in the profile (saving is the caller's).
+  std::function<void(bool)> SetMuted;
+  /// ManagerUser.OnDataLoad and OnChangeLenguage, keyed by owner.
+  std::function<void(const void* owner, std::function<void()>)> SubscribeDataLoad;
+  std::function<void(const void* owner, std::function<void()>)> SubscribeChangeLenguage;
+  /// Removes the owner's subscriptions to OnDataLoad, or to both events.
+  std::function<void(const void* owner)> UnsubscribeDataLoad;
+  std::function<void(const void* owner)> UnsubscribeAll;
   ProfileSeam();
 };
 

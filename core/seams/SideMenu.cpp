@@ -1,14 +1,24 @@
 #include "core/seams/SideMenu.h"
 
-#include "core/seams/NotWired.h"
+#include "menus/Desplegable2.h"
 
 namespace seams {
 
 SideMenuSeam::SideMenuSeam()
-    : SubscribeClicks([](const void*, SideMenuClick, SideMenuClick) { notWired("Desplegable2.ClickLanguage/ClickBack (no side-menu clicks reach the root)"); }),
-      UnsubscribeClicks([](const void*) {}),
-      OnStartLevel([](Level*) { notWired("Desplegable2.OnStartLevel (no side menu to show)"); }),
-      OnEndLevel([](Level*) { notWired("Desplegable2.OnEndLevel (no side menu to show)"); }) {}
+    : SubscribeClicks([](const void* owner, SideMenuClick language, SideMenuClick back) {
+        Desplegable2::ClickLanguage.subscribe(owner, std::move(language));
+        Desplegable2::ClickBack.subscribe(owner, std::move(back));
+      }),
+      UnsubscribeClicks([](const void* owner) {
+        Desplegable2::ClickLanguage.unsubscribe(owner);
+        Desplegable2::ClickBack.unsubscribe(owner);
+      }),
+      OnStartLevel([](Level* l) {
+        if (Desplegable2* d = Desplegable2::Instance()) d->OnStartLevel(l);
+      }),
+      OnEndLevel([](Level* l) {
+        if (Desplegable2* d = Desplegable2::Instance()) d->OnEndLevel(l);
+      }) {}
 
 SideMenuSeam& sideMenu() {
   static SideMenuSeam s;

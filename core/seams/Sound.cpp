@@ -42,6 +42,8 @@ SoundSeam::SoundSeam()
         ManagerSound::Init(source ? source : ManagerSoundSource::DefaultTemplate(), background, effects, narrations, global);
       }),
       Mute([] { ManagerSound::Mute(); }),
+      IsMuted([] { return ManagerSound::MUTED; }),
+      StopAll([] { ManagerSound::StopAll(); }),
       PlayEffect([](const SoundClip& clip) {
         if (auto c = soundClip(clip)) ManagerSound::PlayEffect(c);
       }),

@@ -20,7 +20,12 @@ namespace seams {
 struct SoundSeam {
   /// Source template, then the background, effects, narrations and global maxima.
   std::function<void(const eng::Template&, float, float, float, float)> Init;
+  /// Flips the mute state of the background music.
   std::function<void()> Mute;
+  /// True while the background music is muted.
+  std::function<bool()> IsMuted;
+  /// Stops every sound at once.
+  std::function<void()> StopAll;
   std::function<void(const SoundClip&)> PlayEffect;
   std::function<void(const SoundClip&)> PlayBackground;
   /// Plays a narration of the current language by clip name; the length in seconds of what

@@ -19,12 +19,16 @@ class Bot : public eng::Component {
   float maxLead = 1.2f;
   /// Game seconds one maze may take before the bot gives up.
   float mazeTimeout = 60.f;
-  /// Ends the run through game::Autoplay when the game is won (or the bot is stuck).
+  /// Ends the run through game::BotRun when the game is won (or the bot is stuck).
   bool reportToAutoplay = true;
 
   eng::Ref<Controller> controller;
   int mazesSolved = 0;
   bool pressedContinue = false;
+
+  /// Puts a bot on `host` (an object of the maze scene) that only drags the ball: in the story
+  /// the autoplay driver presses the transition's play and the pop-up's continue itself.
+  static void playInStory(eng::Object& host);
 
   /// The world points the finger drags through on the maze being played: the centres of the
   /// start cell, every turn and the end cell. Empty when the maze has no way.

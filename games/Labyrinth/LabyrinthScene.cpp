@@ -144,7 +144,10 @@ void buildGame(const MazePools& pools) {
 
   menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 
-  if (eng::Engine::current().settings().autoplay) {
+  // With --scene Labyrinth --autoplay the maze's own bot plays it from its transition to its
+  // continue; the story from the first scene brings its own (game::Autoplay).
+  const eng::Settings& run = eng::Engine::current().settings();
+  if (run.autoplay && !run.startScene.empty()) {
     Object& botObj = Object::create("Bot");
     botObj.add<Bot>().controller = c;
   }

@@ -7,18 +7,18 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/Autoplay.h"
+#include "games/BotRun.h"
 #include "games/_template/Controller.h"
 
 namespace GameTemplate {
 
 void Bot::start() {
-  eng::Engine::current().service<game::Autoplay>().claim("Template bot");
+  eng::Engine::current().service<game::BotRun>().claim("Template bot");
   startRoutine(Play());
 }
 
 eng::Routine Bot::Play() {
-  auto& autoplay = eng::Engine::current().service<game::Autoplay>();
+  auto& autoplay = eng::Engine::current().service<game::BotRun>();
   if (!controller) {
     autoplay.finish(false, "no controller in the scene");
     co_return;

@@ -1,6 +1,6 @@
 #pragma once
 // The template game played through the pointer: press play, tap the target wherever it
-// stands, press continue; the run is reported to game::Autoplay.
+// stands, press continue; the run is reported to game::BotRun.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "games/Autoplay.h"
+#include "games/BotRun.h"
 #include "tests/game/LabyrinthFixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(LabyrinthBot, PlaysFiveMazesToTheWinAndGoesOn) {
   EXPECT_TRUE(wins.empty());           // recorded only once the player goes on
 
   // The bot presses continue: the win is recorded and saved, the next game loads.
-  auto& autoplay = engine->service<game::Autoplay>();
+  auto& autoplay = engine->service<game::BotRun>();
   ASSERT_TRUE(framesUntil([&] { return autoplay.result().has_value(); }, 120));
   EXPECT_TRUE(*autoplay.result());
   EXPECT_TRUE(engine->quitRequested());

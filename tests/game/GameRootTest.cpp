@@ -1,4 +1,5 @@
 #include "games/BuildList.h"
+#include "menus/Desplegable2.h"
 #include "tests/game/GameCoreFixture.h"
 
 namespace {
@@ -70,8 +71,10 @@ TEST_F(GameRoot, TheGameStartsItsRootFromTheRealBuildList) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(mainCount(engine->scenes()), 1);
   EXPECT_EQ(levelHandlers(m), 8);
-  EXPECT_EQ(Level::OnTransition.count(), 1u);
-  EXPECT_TRUE(eng::log::contains("Scene \"Desplegable\" is not in the build list"));
+  // The side menu comes from the real build list and listens after the root.
+  EXPECT_NE(Desplegable2::Instance(), nullptr);
+  EXPECT_EQ(Level::OnTransition.count(), 2u);
+  EXPECT_FALSE(eng::log::contains("is not in the build list"));
 }
 
 TEST_F(GameRoot, UnlockPuzzleOpensTwoPicturesPerSceneAndSavesEach) {

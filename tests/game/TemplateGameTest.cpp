@@ -1,6 +1,6 @@
 // The folder new games start from plays as a game: its bot taps the star to the win.
 #include "engine/input/PointerDispatcher.h"
-#include "games/Autoplay.h"
+#include "games/BotRun.h"
 #include "games/_template/Bot.h"
 #include "games/_template/Controller.h"
 #include "games/_template/TemplateScene.h"
@@ -16,7 +16,7 @@ TEST_F(TemplateGame, ItsBotTapsTheStarToTheWinThroughThePointer) {
   engine->service<eng::PointerDispatcher>();
   startGame();
   ManagerScenes::LoadScene(0);
-  auto& autoplay = engine->service<game::Autoplay>();
+  auto& autoplay = engine->service<game::BotRun>();
   ASSERT_TRUE(framesUntil([&] { return autoplay.result().has_value(); }, 60 * 20));
   EXPECT_TRUE(*autoplay.result());
   EXPECT_EQ(autoplay.player(), "Template bot");

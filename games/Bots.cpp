@@ -1,0 +1,29 @@
+#include "games/Bots.h"
+
+#include "games/Labyrinth/Bot.h"
+
+#include <map>
+
+namespace game {
+namespace {
+std::map<std::string, BotFactory, std::less<>>& registry() {
+  static std::map<std::string, BotFactory, std::less<>> bots;
+  return bots;
+}
+}  // namespace
+
+void Bots::add(std::string scene, BotFactory factory) { registry()[std::move(scene)] = std::move(factory); }
+
+const BotFactory* Bots::find(std::string_view scene) {
+  auto it = registry().find(scene);
+  return it == registry().end() ? nullptr : &it->second;
+}
+
+void Bots::clear() { registry().clear(); }
+
+void registerBots() {
+  // One line per game bot, as the games are built.
+  Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/AutotranslatedText.h"
+#include "menus/Lobby.h"
+#include "menus/MenuScenes.h"
+#include "menus/SceneKit.h"
+
+namespace menus {
+
+void buildLobby(eng::Scene&) {
+  using eng::Vec2;
+  kit::camera(eng::Color::rgb(0xA9D1FF));
+  kit::sprite("Background", "menus/lobby_background", {0, 0}, -10).get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
+  // The five friends stand in a row, each in their own colours.
+  const std::array<const char*, 5> cast = {"nilo", "brax", "keld", "suvi", "heli"};
+  for (std::size_t i = 0; i < cast.size(); ++i) {
+    const float x = -4.4f + 2.2f * static_cast<float>(i);
+    const float y = (i % 2 == 0) ? -1.2f : -0.9f;
+    kit::sprite(std::string("Cast_") + cast[i], std::string("menus/cast_") + cast[i], {x, y}, static_cast<int>(i));
+  }
+
+  eng::Object& ui = kit::canvas("Canvas", 10);
+  auto& lobby = ui.add<Lobby>();
+  lobby.BackgroundClip = {"MusicMenu"};
+  lobby.LocutionClip = "Lobby_Greeting";
+  kit::label(kit::rect("Title", ui, {0.5f, 1}, {900, 130}, {0, -90}), "Quorvalen", 104, eng::Color::rgb(0x174A8C));
+
+  eng::Object& play = kit::image("Play", ui, "menus/lobby_play", {0.5f, 0}, {300, 150}, {0, 100});
+  eng::Text& word = kit::label(play, "Play", 52, eng::Color::white());
+  eng::RectTransform::of(word.object()).place({0.5f, 0.5f}, {200, 70}, {26, 0});
+  auto& tr = word.object().add<AutotranslatedText>();
+  tr.translations = {{"es", "Jugar"}, {"la", "Jugar"}, {"en", "Play"},     {"de", "Spielen"}, {"fr", "Jouer"},
+                     {"pt", "Jogar"}, {"ru", "Играть"}, {"it", "Gioca"}, {"ko", "놀기"}};
+  kit::onClick(play, lobby, &Lobby::PlayMenu);
+}
+
+}  // namespace menus

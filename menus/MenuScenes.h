@@ -1,0 +1,18 @@
+#pragma once
+// Builders of the navigation scenes: the splash (part of the first scene), the lobby, the
+// chapter menu, the chapter sub-menu, the side menu and the language panel.
+namespace eng {
+class Scene;
+}
+
+namespace menus {
+
+/// Adds the splash panels and their white veil to the scene being built.
+void buildSplash();
+void buildLobby(eng::Scene& scene);
+void buildMenu(eng::Scene& scene);
+void buildSubMenu(eng::Scene& scene);
+void buildDesplegable(eng::Scene& scene);
+void buildLenguage(eng::Scene& scene);
+
+}  // namespace menus

@@ -1,0 +1,45 @@
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuScenes.h"
+#include "menus/SceneKit.h"
+#include "menus/Splash.h"
+
+namespace menus {
+
+void buildSplash() {
+  using eng::Vec2;
+  kit::camera(eng::Color::white());
+  // Above the side menu: nothing but the panels shows until the lobby.
+  eng::Object& root = kit::canvas("Splash", 70);
+  auto& splash = root.add<Menu::Splash>();
+
+  eng::Object& studio = kit::rect("Panel1", root, {0.5f, 0.5f}, {1334, 750}, {0, 0});
+  eng::RectTransform::of(studio).stretch();
+  studio.add<eng::Image>().color = eng::Color::rgb(0xA9D1FF);
+  kit::image("Logo", studio, "menus/splash_studio", {0.5f, 0.5f}, {420, 420}, {0, 40});
+  eng::Text& name = kit::label(kit::rect("Name", studio, {0.5f, 0.5f}, {900, 90}, {0, -240}), "Mossbright Studio", 64,
+                               eng::Color::rgb(0x174A8C));
+  (void)name;
+
+  eng::Object& promise = kit::rect("Panel2", root, {0.5f, 0.5f}, {1334, 750}, {0, 0});
+  eng::RectTransform::of(promise).stretch();
+  promise.add<eng::Image>().color = eng::Color::rgb(0xFFF0B3);
+  kit::image("Badge", promise, "menus/splash_children", {0.5f, 0.5f}, {360, 360}, {0, 80});
+  kit::label(kit::rect("Promise", promise, {0.5f, 0.5f}, {1100, 160}, {0, -210}), "Made for children\nNo ads · No network", 54,
+             eng::Color::rgb(0x9A7412));
+
+  eng::Object& veil = kit::rect("Foreground", root, {0.5f, 0.5f}, {1334, 750}, {0, 0});
+  eng::RectTransform::of(veil).stretch();
+  auto& white = veil.add<eng::Image>();
+  white.raycastTarget = false;
+
+  splash.foreground = white;
+  splash.panel1 = studio;
+  splash.panel2 = promise;
+  splash.mossbrightyeah = {"SplashJingle"};
+  promise.setActive(false);
+}
+
+}  // namespace menus

@@ -1,0 +1,256 @@
+#pragma once
+// A headless game on the real build list (splash, lobby, menus, side menu, language panel)
+// with small tap-to-win games at the game places a test asks for, an in-memory profile and
+// recorders on the sound and reward seams, driven by pointer input as a child would.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Level.h"
+#include "core/Main.h"
+#include "core/ManagerScenes.h"
+#include "core/SceneNames.h"
+#include "core/seams/NotWired.h"
+#include "core/seams/Presentation.h"
+#include "core/seams/Profile.h"
+#include "core/seams/Rewards.h"
+#include "core/seams/Sound.h"
+#include "core/seams/Ui.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/render/BoundsHitTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "games/Bots.h"
+#include "games/BuildList.h"
+#include "menus/Desplegable2.h"
+#include "menus/LanguageChapterTitle.h"
+#include "menus/Lenguage.h"
+#include "menus/SubMenuButton.h"
+#include "menus/SubMenuCreator.h"
+#include "presentation/GameTransition.h"
+#include "tests/support/Headless.h"
+
+namespace test {
+
+/// A game won by tapping its one button.
+class TapGame : public Level {};
+
+/// Taps whatever world object is named "WinButton" (or UI object), then nothing more.
+inline eng::Vec2 screenOf(eng::Object& o) {
+  if (auto* rt = o.get<eng::RectTransform>()) return rt->screenRect().center();
+  eng::Camera* cam = eng::Camera::main();
+  auto* sr = o.get<eng::SpriteRenderer>();
+  return cam && sr ? cam->worldToScreen(sr->bounds().center()) : eng::Vec2{};
+}
+
+/// The bot of a tap game: presses and releases over its button, as a finger would.
+class TapGameBot : public eng::Component {
+ protected:
+  void update() override {
+    eng::Scene* s = eng::scenes().active();
+    eng::Object* button = s ? s->find("WinButton") : nullptr;
+    if (!button) return;
+    if (step_ == 0) eng::input().press(screenOf(*button));
+    if (step_ == 2) eng::input().release(screenOf(*button));
+    ++step_;
+  }
+
+ private:
+  int step_ = 0;
+};
+
+/// Clicks on the object end its level, won.
+class WinOnClick : public eng::Component, public eng::PointerHandler {
+ public:
+  eng::Ref<Level> level;
+  void onPointerClick(const eng::PointerEventData&) override {
+    if (Level* l = level.get(); l && !l->gameFinished) l->End(true);
+  }
+};
+
+/// Builds a tap game for a gameID: camera, the controller, a win button and an end pop-up
+/// whose "Continue" goes on.
+inline void buildTapGame(int gameID) {
+  eng::Object& cam = eng::Object::create("Main Camera");
+  cam.add<eng::Camera>();
+  eng::Object& go = eng::Object::create("Level");
+  TapGame& level = go.add<TapGame>();
+  level.gameID = gameID;
+  level.character = static_cast<Characters>(gameID % 5);
+  level.transitionSound = {"Transition" + std::to_string(gameID)};
+  level.backgroundSound = {"Music" + std::to_string(gameID)};
+  eng::Object& win = eng::Object::create("WinButton");
+  win.add<eng::SpriteRenderer>("menus/lock");
+  win.add<eng::BoundsHitTarget>();
+  win.add<WinOnClick>().level = level;
+  eng::Object& popUp = eng::Object::create("EndPopUp");
+  popUp.add<eng::Canvas>().sortingOrder = 30;
+  eng::RectTransform::of(popUp);
+  eng::Object& next = eng::Object::create("Continue", &popUp);
+  eng::RectTransform::of(next).place({0.5f, 0.5f}, {200, 120}, {0, 0});
+  next.add<eng::Image>();
+  auto& b = next.add<eng::Button>();
+  b.onClick.subscribe([ref = eng::Ref<Level>(level)] {
+    if (Level* l = ref.get()) l->GoSubMenu();
+  });
+  popUp.setActive(false);
+  level.endPopUp = popUp;
+}
+
+class Navigation : public Headless {
+ protected:
+  Navigation() {
+    seams::resetAll();
+    Level::gameMode = false;
+    SubMenuCreator::index = 0;
+    SubMenuCreator::buttonIndex = 0;
+    SubMenuButton::canRaycast = true;
+    GameTransition::characters = Characters::Extra;
+    LanguageChapterTitle::played = false;
+    Desplegable2::ClickLanguage.clear();
+    Desplegable2::ClickBack.clear();
+    Desplegable2::ClickCards.clear();
+    Menu::Lenguage::OnLenguageChange.clear();
+    game::Bots::clear();
+    installRecorders();
+    game::registerScenes(buildList());
+    engine->service<eng::PointerDispatcher>();
+  }
+  /// Puts tap games (and their bots) at these games' places in the build list.
+  void buildGames(std::set<int> gameIDs) {
+    for (int g : gameIDs) {
+      buildList().set(g + 1, std::string(kGameSceneNames[static_cast<std::size_t>(g)]), [g](eng::Scene&) { buildTapGame(g); });
+      game::Bots::add(std::string(kGameSceneNames[static_cast<std::size_t>(g)]), [](eng::Object& host) { host.add<TapGameBot>(); });
+    }
+  }
+  ~Navigation() override {
+    engine.reset();
+    for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
+                                 &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
+      e->clear();
+    Desplegable2::ClickLanguage.clear();
+    Desplegable2::ClickBack.clear();
+    Menu::Lenguage::OnLenguageChange.clear();
+    game::Bots::clear();
+    seams::resetAll();
+    Level::gameMode = false;
+  }
+
+  /// Starts the game as the launcher does and dresses the transition screen's play button as
+  /// a button a finger can press (its look is the transitions' own).
+  void startGame() {
+    engine->start();
+    Main& m = *Main::Instance();
+    eng::Object& base = *m.baseTransition.get();
+    base.add<eng::Canvas>().sortingOrder = 60;
+    eng::RectTransform::of(base);
+    eng::Object& play = *m.transitionButton.get();
+    eng::RectTransform::of(play).place({0.5f, 0.5f}, {220, 220}, {0, 0});
+    play.add<eng::Image>();
+    frames(2);
+  }
+  /// Starts the game and goes straight to a scene, as --scene does.
+  void startAt(const std::string& scene) {
+    engine->settings().startScene = scene;
+    startGame();
+    engine->scenes().load(scene);
+    ASSERT_TRUE(waitScene(scene));
+    frames(2);  // the buttons take their places on their first frame
+  }
+
+  std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
+  bool waitScene(const std::string& name, int limit = 900) {
+    return framesUntil([&] { return activeName() == name; }, limit);
+  }
+  /// Runs game seconds of frames.
+  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+  /// An object by path from a root, hidden or not: the active scene's, the side menu's or the root's.
+  eng::Object* find(const std::string& path) const {
+    if (eng::Object* o = engine->scenes().find(path)) return o;
+    if (eng::Scene* s = engine->scenes().active())
+      if (eng::Object* o = s->find(path)) return o;
+    const std::string head = path.substr(0, path.find('/'));
+    const std::string rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string();
+    for (eng::Component* kept : {static_cast<eng::Component*>(Desplegable2::Instance()), static_cast<eng::Component*>(Main::Instance())})
+      if (kept && kept->object().name() == head) return kept->object().find(rest);
+    return nullptr;
+  }
+  /// A finger presses and lifts over a screen point.
+  void tapAt(eng::Vec2 p) {
+    engine->input().press(p);
+    frames(1);
+    engine->input().release(p);
+    frames(1);
+  }
+  /// A finger taps an object (user interface or world); fails the test when it is missing.
+  void tap(const std::string& path) {
+    eng::Object* o = find(path);
+    ASSERT_NE(o, nullptr) << "nothing to tap at " << path;
+    tapAt(screenOf(*o));
+  }
+  /// The level of the active scene, if any.
+  Level* level() const {
+    eng::Scene* s = engine->scenes().active();
+    eng::Object* go = s ? s->find("Level") : nullptr;
+    return go ? go->get<Level>() : nullptr;
+  }
+  Main& root() const { return *Main::Instance(); }
+  bool shown(const std::string& path) const {
+    eng::Object* o = find(path);
+    return o && o->activeInHierarchy();
+  }
+  void win(int gameID) { (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID)] = true; }
+  std::vector<std::string> calls(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : callLog)
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+  }
+  int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
+
+  UserRecord profile;
+  int saves = 0;
+  bool muted = false;
+  std::vector<std::string> wins;
+  std::vector<std::string> callLog;
+
+ private:
+  void installRecorders() {
+    auto& p = seams::profile();
+    p.DataLoad = [this] { return &profile; };
+    p.DataSave = [this] { ++saves; };
+    p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
+    auto& s = seams::sound();
+    s.PlayEffect = [this](const SoundClip& c) { callLog.push_back("effect:" + c.name); };
+    s.PlayBackground = [this](const SoundClip& c) { callLog.push_back("background:" + c.name); };
+    s.StopType = [this](int t) { callLog.push_back("stop:" + std::to_string(t)); };
+    s.StopAll = [this] { callLog.push_back("stopAll"); };
+    s.Mute = [this] {
+      muted = !muted;
+      callLog.push_back("mute");
+    };
+    s.IsMuted = [this] { return muted; };
+    s.PlayNarration = [this](const std::string& name) -> std::optional<float> {
+      callLog.push_back("narration:" + name);
+      return std::nullopt;
+    };
+    seams::rewards().StarsExplosion = [this](int n, seams::Span, seams::Span, seams::Span) {
+      callLog.push_back("stars:" + std::to_string(n));
+    };
+    seams::ui().BindClick = [](eng::Object& o, std::function<void()> onClick) {
+      eng::Button* b = o.get<eng::Button>();
+      if (!b) b = &o.add<eng::Button>();
+      b->onClick.subscribe(std::move(onClick));
+    };
+    seams::ui().PlayState = [](eng::Object&, const std::string&) {};
+  }
+};
+
+}  // namespace test

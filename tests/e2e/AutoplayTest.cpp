@@ -32,6 +32,7 @@ TEST_F(Autoplay, StopsWithSuccessWhereTheStoryReachesASceneNotBuiltYet) {
 }
 
 TEST_F(Autoplay, WithNoGameBuiltTheStoryStopsAtTheFirstScene) {
+  buildList().set(1, "", {});  // not even the maze
   EXPECT_EQ(play(), std::optional<int>(0));
   EXPECT_TRUE(eng::log::contains("\"Labyrinth\", which is not built yet"));
   EXPECT_TRUE(wins.empty());

@@ -14,6 +14,7 @@ class LabyrinthBot : public test::Labyrinth {
     std::filesystem::remove_all(dataDir);
     engine->settings().dataFolder = dataDir.string();
     engine->settings().autoplay = true;
+    engine->settings().startScene = "Labyrinth";  // the run of one scene: its own bot plays it
   }
   ~LabyrinthBot() override { std::filesystem::remove_all(dataDir); }
   std::filesystem::path dataDir;

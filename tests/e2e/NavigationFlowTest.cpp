@@ -25,7 +25,7 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
   tap("Canvas/Play");
   EXPECT_EQ(count("stars:42"), 1);
   EXPECT_EQ(count("effect:ScorePoints"), 1);
-  ASSERT_TRUE(waitScene("Menu", 30));
+  ASSERT_TRUE(waitScene("Menu", 90));  // behind the white curtain
   frames(2);
   EXPECT_EQ(count("narration:Menu_Intro"), 1);
   EXPECT_TRUE(shown("Desplegable/Options")) << "the menus show the folded options";
@@ -49,7 +49,7 @@ TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   tap("Chapter0");
   ASSERT_TRUE(waitScene("Labyrinth", 60));
   frames(2);
-  tap("Main/BaseTransition/PlayButton");
+  tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return level() && !level()->transitionMode; }, 60));
   EXPECT_TRUE(shown("Desplegable/Back")) << "play shows the back button";
   tap("WinButton");
@@ -58,7 +58,7 @@ TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   ASSERT_TRUE(waitScene("FireStation", 10)) << "the next scene of the chapter, never won";
   EXPECT_EQ(wins, std::vector<std::string>{"Labyrinth:1"});
   frames(2);
-  tap("Main/BaseTransition/PlayButton");
+  tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return level() && !level()->transitionMode; }, 60));
   tap("WinButton");
   tap("EndPopUp/Continue");
@@ -89,7 +89,7 @@ TEST_F(Navigation, CompleteChapterOpensItsSubMenuAndTheStoryReplaysFromItsFirstS
   EXPECT_TRUE(level()->transitionMode) << "story mode shows the transition of a won scene";
 
   // Back during play of a complete chapter: the sub-menu, and story mode is over.
-  tap("Main/BaseTransition/PlayButton");
+  tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return !level()->transitionMode; }, 60));
   tap("Desplegable/Back");
   EXPECT_FALSE(root().historyMode);
@@ -102,7 +102,7 @@ TEST_F(Navigation, BackDuringAGameOfAnUnfinishedChapterGoesToMenu) {
   tap("Chapter1");
   ASSERT_TRUE(waitScene("Tracing", 60));
   frames(2);
-  tap("Main/BaseTransition/PlayButton");
+  tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return !level()->transitionMode; }, 60));
   EXPECT_EQ(find("Desplegable/Back")->get<eng::Image>()->sprite, "menus/back_0") << "the back button takes the game's look";
   tap("Desplegable/Back");

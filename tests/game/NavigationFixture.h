@@ -3,6 +3,8 @@
 // with small tap-to-win games at the game places a test asks for, an in-memory profile and
 // recorders on the sound and reward seams, driven by pointer input as a child would.
 #include <algorithm>
+
+#include "presentation/Fade.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -142,17 +144,9 @@ class Navigation : public Headless {
     Level::gameMode = false;
   }
 
-  /// Starts the game as the launcher does and dresses the transition screen's play button as
-  /// a button a finger can press (its look is the transitions' own).
+  /// Starts the game as the launcher does.
   void startGame() {
     engine->start();
-    Main& m = *Main::Instance();
-    eng::Object& base = *m.baseTransition.get();
-    base.add<eng::Canvas>().sortingOrder = 60;
-    eng::RectTransform::of(base);
-    eng::Object& play = *m.transitionButton.get();
-    eng::RectTransform::of(play).place({0.5f, 0.5f}, {220, 220}, {0, 0});
-    play.add<eng::Image>();
     frames(2);
   }
   /// Starts the game and goes straight to a scene, as --scene does.
@@ -165,8 +159,15 @@ class Navigation : public Headless {
   }
 
   std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
+  /// Waits until the scene is active and the scene curtain has cleared (a covered screen
+  /// takes no presses).
   bool waitScene(const std::string& name, int limit = 900) {
-    return framesUntil([&] { return activeName() == name; }, limit);
+    return framesUntil([&] { return activeName() == name && !covered(); }, limit);
+  }
+  static bool covered() {
+    Fade* fade = Fade::Instance();
+    eng::Image* curtain = fade ? fade->imageStandard.get() : nullptr;
+    return curtain && curtain->enabled();
   }
   /// Runs game seconds of frames.
   void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
@@ -216,6 +217,7 @@ class Navigation : public Headless {
   int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
 
   UserRecord profile;
+  eng::Event<> dataLoaded, languageChanged;
   int saves = 0;
   bool muted = false;
   std::vector<std::string> wins;
@@ -227,6 +229,30 @@ class Navigation : public Headless {
     p.DataLoad = [this] { return &profile; };
     p.DataSave = [this] { ++saves; };
     p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
+    // The rest of the profile manager, on the in-memory profile.
+    p.Ready = [] { return Main::Instance() && Main::Instance()->UserInfo; };
+    p.Language = [this] { return profile.Language.value_or(std::string()); };
+    p.ChangeLanguage = [this](const std::string& code) {
+      if (std::find(Main::Languages.begin(), Main::Languages.end(), code) == Main::Languages.end()) {
+        eng::log::error("Language \"{}\" is not one of the game's languages; the profile keeps \"{}\"", code,
+                        profile.Language.value_or("?"));
+        return false;
+      }
+      profile.Language = code;
+      ++saves;
+      languageChanged();
+      return true;
+    };
+    p.SetMuted = [this](bool m) { profile.Muted = m; };
+    p.SubscribeDataLoad = [this](const void* owner, std::function<void()> fn) { dataLoaded.subscribe(owner, std::move(fn)); };
+    p.SubscribeChangeLenguage = [this](const void* owner, std::function<void()> fn) {
+      languageChanged.subscribe(owner, std::move(fn));
+    };
+    p.UnsubscribeDataLoad = [this](const void* owner) { dataLoaded.unsubscribe(owner); };
+    p.UnsubscribeAll = [this](const void* owner) {
+      dataLoaded.unsubscribe(owner);
+      languageChanged.unsubscribe(owner);
+    };
     auto& s = seams::sound();
     s.PlayEffect = [this](const SoundClip& c) { callLog.push_back("effect:" + c.name); };
     s.PlayBackground = [this](const SoundClip& c) { callLog.push_back("background:" + c.name); };

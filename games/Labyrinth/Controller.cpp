@@ -1,5 +1,7 @@
 #include "games/Labyrinth/Controller.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+
 #include <cmath>
 
 #include "components/ProgressBar.h"
@@ -201,6 +203,10 @@ void Controller::FinishLab() {
   seams::rewards().StarsExplosionAt(25, at, {0.5f, 25}, {0.8f, 1}, {0.3f, 1});
   if (Main* m = Main::Instance()) m->OnAnswerGoodCoinLevel(this);
   seams::sound().PlayEffect(siren);
+  if (eng::SkeletonAnimation* cheer = braxAnim ? braxAnim->get<eng::SkeletonAnimation>() : nullptr) {
+    cheer->setAnimation(0, "ok", false);
+    cheer->addAnimation(0, "idle", true);
+  }
   if (eng::Rigidbody2D* a = bodyOf(springTransform)) a->setVelocity({});
   ++conterLab;
   if (ProgressBar* bar = progressBar.get()) bar->SetAmount(static_cast<float>(conterLab) / static_cast<float>(iterations));

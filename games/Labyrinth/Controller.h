@@ -34,7 +34,7 @@ class Controller : public Level {
   float velocityHand = 150;
   eng::Ref<eng::Object> ball;
   eng::Ref<eng::Object> finishPos;
-  eng::Ref<eng::Object> braxAnim;  ///< the cheering character; none until the cast's rig is in the build
+  eng::Ref<eng::Object> braxAnim;  ///< the cheering character (its skeletal animation plays "ok")
   eng::Ref<eng::Object> springTransform;
   SoundClip siren;
   int conterLab = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -140,7 +141,13 @@ void buildGame(const MazePools& pools) {
   c.progressBar = buildProgressBar();
   c.progressBar->SetCharacter(static_cast<int>(c.character));  // in colour from the first frame
   c.hand = components::buildHand().object();
-  eng::log::info("Labyrinth: braxAnim is left empty: the cast's Brax rig and a skeletal runtime are not in this build");
+  // Brax stands left of the maze, breathing, and cheers at every maze solved.
+  Object& brax = Object::create("Brax");
+  brax.transform().setLocalPosition({-5.45f, -3.1f, 0});
+  brax.transform().setLocalScale(0.8f);
+  auto& braxRig = brax.add<eng::SkeletonAnimation>();
+  if (braxRig.setRig("cast/brax")) braxRig.setAnimation(0, "idle", true);
+  c.braxAnim = brax;
 
   menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -16,12 +17,19 @@ void buildLobby(eng::Scene&) {
   using eng::Vec2;
   kit::camera(eng::Color::rgb(0xA9D1FF));
   kit::sprite("Background", "menus/lobby_background", {0, 0}, -10).get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
-  // The five friends stand in a row, each in their own colours.
+  // The five friends stand in a row on the hills, breathing and blinking.
   const std::array<const char*, 5> cast = {"nilo", "brax", "keld", "suvi", "heli"};
   for (std::size_t i = 0; i < cast.size(); ++i) {
     const float x = -4.4f + 2.2f * static_cast<float>(i);
-    const float y = (i % 2 == 0) ? -1.2f : -0.9f;
-    kit::sprite(std::string("Cast_") + cast[i], std::string("menus/cast_") + cast[i], {x, y}, static_cast<int>(i));
+    // Keld, in the middle, stands further back on the hill, above the play button.
+    const bool middle = i == 2;
+    const float y = middle ? -1.75f : ((i % 2 == 0) ? -2.9f : -2.6f);
+    eng::Object& friendObj = eng::Object::create(std::string("Cast_") + cast[i]);
+    friendObj.transform().setLocalPosition({x, y, 0});
+    friendObj.transform().setLocalScale(middle ? 0.72f : 0.85f);
+    auto& rig = friendObj.add<eng::SkeletonAnimation>();
+    rig.sortingOrder = static_cast<int>(i);
+    if (rig.setRig(std::string("cast/") + cast[i])) rig.setAnimation(0, "idle", true);
   }
 
   eng::Object& ui = kit::canvas("Canvas", 10);

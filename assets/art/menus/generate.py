@@ -94,8 +94,7 @@ hats = {
  'suvi': '<circle cx="100" cy="46" r="20" fill="{a}" stroke="{d}" stroke-width="6"/>',
  'heli': '<path d="M40 52 H160 M100 52 V70" fill="none" stroke="{d}" stroke-width="10" stroke-linecap="round"/><circle cx="100" cy="52" r="10" fill="{a}" stroke="{d}" stroke-width="5"/>',
 }
-for k in ORDER[:5]:
-    svg(f'cast_{k}', 200, 210, character(k, hats[k]))
+# The title screen's five friends are the cast's own rigs (assets/art/cast/), not drawn here.
 
 # ---------- chapter menu ----------
 svg('menu_background', 1334, 750,

@@ -9,10 +9,10 @@
 
 #include "core/SceneNames.h"
 #include "engine/input/PointerDispatcher.h"
-#include "games/BuildList.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "games/BuildList.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Labyrinth/MazeEditor.h"

@@ -6,9 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/io/Resources.h"
-
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "games/Labyrinth/MazeFile.h"
 #include "games/Labyrinth/MazeSolver.h"
 

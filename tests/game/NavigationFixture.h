@@ -3,8 +3,6 @@
 // with small tap-to-win games at the game places a test asks for, an in-memory profile and
 // recorders on the sound and reward seams, driven by pointer input as a child would.
 #include <algorithm>
-
-#include "presentation/Fade.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +33,7 @@
 #include "menus/Lenguage.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
+#include "presentation/Fade.h"
 #include "presentation/GameTransition.h"
 #include "tests/support/Headless.h"
 

@@ -107,7 +107,7 @@ eng::Routine Bot::PressPlay() {
   Main* m = Main::Instance();
   eng::Object* button = m ? m->transitionButton.get() : nullptr;
   if (!tapButton(button)) {
-    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen in this build; pressing it directly");
+    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen; pressing it directly");
     if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
   }
   co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });

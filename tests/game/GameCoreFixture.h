@@ -24,6 +24,7 @@
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
 #include "presentation/GameTransition.h"
+#include "tests/game/GameStatics.h"
 #include "tests/support/Headless.h"
 
 namespace test {
@@ -61,15 +62,10 @@ inline void buildTestLevel(int gameID) {
   level.endPopUp = popUp;
 }
 
-class GameCore : public Headless {
+class GameCore : public Headless, public CallLog {
  protected:
   GameCore() {
-    seams::resetAll();
-    Level::gameMode = false;
-    SubMenuCreator::index = 0;
-    SubMenuCreator::buttonIndex = 0;
-    SubMenuButton::canRaycast = true;
-    GameTransition::characters = Characters::Extra;
+    resetGameStatics();
     installRecorders();
     buildList().set(0, "Splash", core::buildFirstScene);
     for (int g = 0; g < kGameCount; ++g)
@@ -79,9 +75,7 @@ class GameCore : public Headless {
   }
   ~GameCore() override {
     engine.reset();
-    for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
-                                 &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
-      e->clear();
+    clearLevelEvents();
     seams::resetAll();
     Level::gameMode = false;
   }
@@ -118,20 +112,10 @@ class GameCore : public Headless {
   }
   std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
 
-  /// Calls that start with the prefix, in order.
-  std::vector<std::string> calls(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : callLog)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-  int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
-
   UserRecord profile;
   int saves = 0;
   std::vector<std::string> wins;
   std::map<std::string, float> narrationLengths;  ///< clips in the current set
-  std::vector<std::string> callLog;
   seams::SideMenuClick clickBack, clickLanguage;
 
  private:

@@ -35,6 +35,7 @@
 #include "menus/SubMenuCreator.h"
 #include "presentation/Fade.h"
 #include "presentation/GameTransition.h"
+#include "tests/game/GameStatics.h"
 #include "tests/support/Headless.h"
 
 namespace test {
@@ -104,15 +105,10 @@ inline void buildTapGame(int gameID) {
   level.endPopUp = popUp;
 }
 
-class Navigation : public Headless {
+class Navigation : public Headless, public CallLog {
  protected:
   Navigation() {
-    seams::resetAll();
-    Level::gameMode = false;
-    SubMenuCreator::index = 0;
-    SubMenuCreator::buttonIndex = 0;
-    SubMenuButton::canRaycast = true;
-    GameTransition::characters = Characters::Extra;
+    resetGameStatics();
     LanguageChapterTitle::played = false;
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
@@ -132,9 +128,7 @@ class Navigation : public Headless {
   }
   ~Navigation() override {
     engine.reset();
-    for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
-                                 &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
-      e->clear();
+    clearLevelEvents();
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
     Menu::Lenguage::OnLenguageChange.clear();
@@ -207,20 +201,12 @@ class Navigation : public Headless {
     return o && o->activeInHierarchy();
   }
   void win(int gameID) { (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID)] = true; }
-  std::vector<std::string> calls(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : callLog)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-  int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
 
   UserRecord profile;
   eng::Event<> dataLoaded, languageChanged;
   int saves = 0;
   bool muted = false;
   std::vector<std::string> wins;
-  std::vector<std::string> callLog;
 
  private:
   void installRecorders() {

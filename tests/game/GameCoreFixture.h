@@ -120,10 +120,7 @@ class GameCore : public Headless, public CallLog {
 
  private:
   void installRecorders() {
-    auto& p = seams::profile();
-    p.DataLoad = [this] { return &profile; };
-    p.DataSave = [this] { ++saves; };
-    p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
+    recordProfile(profile, saves, wins);
     auto& s = seams::sound();
     s.PlayEffect = [this](const SoundClip& c) { callLog.push_back("effect:" + c.name); };
     s.PlayBackground = [this](const SoundClip& c) { callLog.push_back("background:" + c.name); };

@@ -1,12 +1,13 @@
 #pragma once
-// Shared by the game fixtures: the game's static state put back as a fresh run has it, and the
-// log of calls their recorders on the seams write.
+// Shared by the game fixtures: the game's static state put back as a fresh run has it, an
+// in-memory profile, and the log of calls their recorders on the seams write.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/Characters.h"
 #include "core/Level.h"
+#include "core/seams/Profile.h"
 #include "core/seams/Reset.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
@@ -30,6 +31,15 @@ inline void clearLevelEvents() {
   for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
                                &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
     e->clear();
+}
+
+/// Points the profile's seam at an in-memory record: loads give `profile`, saves count in
+/// `saves`, and wins are kept as "scene:score" lines.
+inline void recordProfile(UserRecord& profile, int& saves, std::vector<std::string>& wins) {
+  auto& p = seams::profile();
+  p.DataLoad = [&profile] { return &profile; };
+  p.DataSave = [&saves] { ++saves; };
+  p.ScoreLevel = [&wins](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
 }
 
 /// The calls the recorders saw, in order, as "kind:name" lines.

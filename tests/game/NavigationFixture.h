@@ -210,10 +210,8 @@ class Navigation : public Headless, public CallLog {
 
  private:
   void installRecorders() {
+    recordProfile(profile, saves, wins);
     auto& p = seams::profile();
-    p.DataLoad = [this] { return &profile; };
-    p.DataSave = [this] { ++saves; };
-    p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
     // The rest of the profile manager, on the in-memory profile.
     p.Ready = [] { return Main::Instance() && Main::Instance()->UserInfo; };
     p.Language = [this] { return profile.Language.value_or(std::string()); };

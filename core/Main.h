@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "core/seams/Profile.h"
+#include "core/User.h"
 #include "core/seams/Sound.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -44,7 +44,7 @@ class Main : public Singleton<Main> {
   eng::Ref<eng::Object> transitionBackground;
   bool historyMode = false;
   bool forceSubMenu = false;
-  UserRecord* UserInfo = nullptr;
+  User* UserInfo = nullptr;
   eng::Template SoundSource;
   eng::Color wrongColor = {1, 0, 0, 1};
   eng::Color wrongColorStart;

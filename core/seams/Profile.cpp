@@ -9,7 +9,7 @@
 namespace seams {
 
 ProfileSeam::ProfileSeam()
-    : DataLoad([]() -> UserRecord* { return &ManagerUser::DataLoad(); }),
+    : DataLoad([]() -> User* { return &ManagerUser::DataLoad(); }),
       ScoreLevel([](int score, const std::string& scene) { ManagerUser::ScoreLevel(score, scene); }),
       DataSave([] { ManagerUser::DataSave(); }),
       Ready([] { return ManagerUser::READY; }),

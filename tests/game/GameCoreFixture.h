@@ -112,7 +112,7 @@ class GameCore : public Headless, public CallLog {
   }
   std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
 
-  UserRecord profile;
+  User profile;
   int saves = 0;
   std::vector<std::string> wins;
   std::map<std::string, float> narrationLengths;  ///< clips in the current set

@@ -35,7 +35,7 @@ inline void clearLevelEvents() {
 
 /// Points the profile's seam at an in-memory record: loads give `profile`, saves count in
 /// `saves`, and wins are kept as "scene:score" lines.
-inline void recordProfile(UserRecord& profile, int& saves, std::vector<std::string>& wins) {
+inline void recordProfile(User& profile, int& saves, std::vector<std::string>& wins) {
   auto& p = seams::profile();
   p.DataLoad = [&profile] { return &profile; };
   p.DataSave = [&saves] { ++saves; };

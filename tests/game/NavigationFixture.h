@@ -202,7 +202,7 @@ class Navigation : public Headless, public CallLog {
   }
   void win(int gameID) { (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID)] = true; }
 
-  UserRecord profile;
+  User profile;
   eng::Event<> dataLoaded, languageChanged;
   int saves = 0;
   bool muted = false;

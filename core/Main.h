@@ -2,8 +2,10 @@
 // The game root: the one component that lives for the whole run. It starts the managers in a
 // fixed order, reacts to every mini-game (shared sounds, the transition screen, the
 // wrong-answer flash, wins, jigsaw pictures) and decides where the back button leads.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -24,6 +26,8 @@ class Main : public Singleton<Main> {
   static constexpr int MaximumMoney = 99;
   /// The valid language codes, in this order.
   static inline const std::array<std::string, 9> Languages = {"es", "en", "de", "fr", "pt", "la", "ru", "it", "ko"};
+  /// True when the code is one of Languages.
+  static bool IsLanguage(std::string_view code) { return std::find(Languages.begin(), Languages.end(), code) != Languages.end(); }
   /// Seconds the play button waits when the transition narration is missing from the set.
   static constexpr float kFallbackTransitionSeconds = 2.f;
 

@@ -216,7 +216,7 @@ class Navigation : public Headless, public CallLog {
     p.Ready = [] { return Main::Instance() && Main::Instance()->UserInfo; };
     p.Language = [this] { return profile.Language.value_or(std::string()); };
     p.ChangeLanguage = [this](const std::string& code) {
-      if (std::find(Main::Languages.begin(), Main::Languages.end(), code) == Main::Languages.end()) {
+      if (!Main::IsLanguage(code)) {
         eng::log::error("Language \"{}\" is not one of the game's languages; the profile keeps \"{}\"", code,
                         profile.Language.value_or("?"));
         return false;

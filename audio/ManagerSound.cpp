@@ -1,6 +1,5 @@
 #include "audio/ManagerSound.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "audio/ManagerSoundSource.h"
@@ -212,7 +211,7 @@ void ManagerSound::LoadNarrations() {
   Narrations.clear();
   loadedFolder_.clear();
   // The code comes from the save file: only the game's own codes name a narration folder.
-  if (std::find(Main::Languages.begin(), Main::Languages.end(), language) == Main::Languages.end()) {
+  if (!Main::IsLanguage(language)) {
     Error("language \"" + language + "\" has no narration set.");
     return;
   }

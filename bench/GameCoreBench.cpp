@@ -32,7 +32,8 @@ std::unique_ptr<eng::Engine> makeGame() {
   auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::HeadlessPlatform>());
   game::registerScenes(engine->scenes().buildList());
   game::registerGame(engine->scenes().buildList(), 0, buildBenchGame);
-  // Stand-ins for scenes of later work, so the run logs nothing per iteration.
+  // An empty side menu and chapter menu in place of the real ones: the figures are of the game
+  // core and the game scene alone.
   engine->scenes().buildList().add("Desplegable", [](eng::Scene&) {});
   engine->scenes().buildList().add("Menu", [](eng::Scene&) {});
   return engine;

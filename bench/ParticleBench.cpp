@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 static void ParticlesUpdate2000(benchmark::State& state) {
@@ -28,9 +30,6 @@ static void ParticlesUpdate2000(benchmark::State& state) {
 BENCHMARK(ParticlesUpdate2000)->Unit(benchmark::kMicrosecond);
 
 // The same with every particle tested against the colliders (the dust under the broom).
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld.h"
-
 static void ParticlesUpdate2000WithCollision(benchmark::State& state) {
   eng::Engine engine(std::make_unique<eng::HeadlessPlatform>());
   engine.scenes().buildList().set(0, "Dust", [](eng::Scene&) {});

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "components/Draws.h"
-#include "components/SheetSprite.h"
 #include "components/Routines.h"
+#include "components/SheetSprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 

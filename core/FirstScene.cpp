@@ -12,11 +12,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/MenuScenes.h"
 #include "presentation/Fade.h"
 #include "presentation/GameTransition.h"
 #include "presentation/Transition.h"
 #include "presentation/TransitionCloudsMov.h"
-#include "menus/MenuScenes.h"
 
 namespace core {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/ManagerScenes.h"
 #include "core/SceneNames.h"
 #include "core/seams/Presentation.h"
+#include "core/seams/Profile.h"
 #include "core/seams/Rewards.h"
 #include "core/seams/SideMenu.h"
 #include "engine/core/Engine.h"

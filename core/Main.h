@@ -2,12 +2,14 @@
 // The game root: the one component that lives for the whole run. It starts the managers in a
 // fixed order, reacts to every mini-game (shared sounds, the transition screen, the
 // wrong-answer flash, wins, jigsaw pictures) and decides where the back button leads.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
-#include "core/seams/Profile.h"
+#include "core/User.h"
 #include "core/seams/Sound.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -24,6 +26,8 @@ class Main : public Singleton<Main> {
   static constexpr int MaximumMoney = 99;
   /// The valid language codes, in this order.
   static inline const std::array<std::string, 9> Languages = {"es", "en", "de", "fr", "pt", "la", "ru", "it", "ko"};
+  /// True when the code is one of Languages.
+  static bool IsLanguage(std::string_view code) { return std::find(Languages.begin(), Languages.end(), code) != Languages.end(); }
   /// Seconds the play button waits when the transition narration is missing from the set.
   static constexpr float kFallbackTransitionSeconds = 2.f;
 
@@ -44,7 +48,7 @@ class Main : public Singleton<Main> {
   eng::Ref<eng::Object> transitionBackground;
   bool historyMode = false;
   bool forceSubMenu = false;
-  UserRecord* UserInfo = nullptr;
+  User* UserInfo = nullptr;
   eng::Template SoundSource;
   eng::Color wrongColor = {1, 0, 0, 1};
   eng::Color wrongColorStart;

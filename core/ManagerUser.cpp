@@ -1,6 +1,5 @@
 #include "core/ManagerUser.h"
 
-#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -37,10 +36,6 @@ fs::path damagedName(const fs::path& file) {
   for (int n = 2; fs::exists(candidate, ec); ++n)
     candidate = file.parent_path() / (base + "-" + std::to_string(n) + file.extension().string());
   return candidate;
-}
-
-bool isGameLanguage(const std::string& code) {
-  return std::find(Main::Languages.begin(), Main::Languages.end(), code) != Main::Languages.end();
 }
 
 }  // namespace
@@ -148,7 +143,7 @@ void ManagerUser::DataErase() {
 }
 
 void ManagerUser::ChangeLanguage(const std::string& leng) {
-  if (!isGameLanguage(leng)) {
+  if (!Main::IsLanguage(leng)) {
     eng::log::warn("Not found!");
     return;
   }

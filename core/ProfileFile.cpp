@@ -324,7 +324,7 @@ std::vector<std::string> repair(User& u, const std::string& fallbackLanguage) {
     done.push_back(fmt::format("Profile repaired: puzzleLock had {} flags, now 40", u.puzzleLock->size()));
     u.puzzleLock->resize(User::PuzzleFlags, false);
   }
-  bool known = u.Language && std::find(Main::Languages.begin(), Main::Languages.end(), *u.Language) != Main::Languages.end();
+  bool known = u.Language && Main::IsLanguage(*u.Language);
   if (!known) {
     done.push_back(fmt::format("Profile repaired: Language {} is not one of the game's languages, now \"{}\"",
                                u.Language ? "\"" + *u.Language + "\"" : std::string("null"), fallbackLanguage));

@@ -1,11 +1,15 @@
 #pragma once
 // The scene names of the twenty games by gameID (chapter x 5 + position), the names every
-// load, restart and win record uses, and the menus loaded by name.
+// load, restart and win record uses, the chapters' names, and the menus loaded by name.
 #include <array>
 #include <string_view>
 
 inline constexpr int kGameCount = 20;
 inline constexpr int kScenesPerChapter = 5;
+
+/// The four chapters by index; their narrations and title pictures are named after them.
+inline constexpr std::array<std::string_view, kGameCount / kScenesPerChapter> kChapterNames = {
+    "ProblemWithThePipes", "Suvi'sLetter", "DayOfMaintenance", "TheGreatStorm"};
 
 inline constexpr std::array<std::string_view, kGameCount> kGameSceneNames = {
     "Labyrinth", "FireStation",      "Topos",        "Bonding",       "Tamagochi",     // chapter 0

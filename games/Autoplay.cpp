@@ -6,11 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "games/Bots.h"
+#include "games/TouchPoint.h"
 
 namespace game {
 namespace {
@@ -55,18 +52,9 @@ void Autoplay::tap(eng::Vec2 screen) {
 }
 
 bool Autoplay::tapObject(eng::Object* o) {
-  if (!o || !o->activeInHierarchy()) return false;
-  if (auto* rt = o->get<eng::RectTransform>()) {
-    const eng::Rect r = rt->screenRect();
-    if (r.w <= 0 || r.h <= 0) return false;
-    tap(r.center());
-    return true;
-  }
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) return false;
-  auto* sr = o->get<eng::SpriteRenderer>();
-  if (!sr) return false;  // nothing a child could see to touch
-  tap(cam->worldToScreen(sr->bounds().center()));
+  const std::optional<eng::Vec2> at = o ? touchPoint(*o) : std::nullopt;
+  if (!at) return false;
+  tap(*at);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "games/Bots.h"
 
-#include "games/Labyrinth/Bot.h"
-
 #include <map>
+
+#include "games/Labyrinth/Bot.h"
 
 namespace game {
 namespace {

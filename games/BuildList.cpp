@@ -4,8 +4,8 @@
 
 #include "core/FirstScene.h"
 #include "core/SceneNames.h"
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "games/Cast/CastScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"

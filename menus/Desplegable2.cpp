@@ -94,12 +94,9 @@ void Desplegable2::stopGlides(bool alsoShowMenu) {
   }
 }
 
-void Desplegable2::glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target) {
-  glides_.push_back(startRoutine(Follow(follower, target)));
-}
-
-void Desplegable2::glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target, bool on) {
-  glides_.push_back(startRoutine(Follow(follower, target, on)));
+void Desplegable2::glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target,
+                         std::optional<bool> show) {
+  glides_.push_back(startRoutine(Follow(follower, target, show)));
 }
 
 void Desplegable2::CallbackOptions() {
@@ -195,7 +192,8 @@ eng::Routine Desplegable2::ShowMenu() {
   if (eng::Image* img = backButton.get()) img->sprite = backButtonSprites[0];
 }
 
-eng::Routine Desplegable2::Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target) {
+eng::Routine Desplegable2::Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target,
+                                  std::optional<bool> on) {
   float t = 0;
   while (t < speed) {
     co_await eng::nextFrame();
@@ -205,23 +203,12 @@ eng::Routine Desplegable2::Follow(eng::Ref<eng::RectTransform> follower, eng::Re
     if (!f || !to) co_return;
     const float k = speed > 0 ? std::min(t / speed, 1.f) : 1.f;
     f->setAnchoredPosition(f->anchoredPosition() + (to->anchoredPosition() - f->anchoredPosition()) * k);
+    if (on) setAlpha(follower, 1 - k);
   }
-  if (speed <= 0)
+  if (on) {
+    show(follower, *on);
+  } else if (speed <= 0) {
     if (eng::RectTransform* f = follower.get())
       if (eng::RectTransform* to = target.get()) f->setAnchoredPosition(to->anchoredPosition());
-}
-
-eng::Routine Desplegable2::Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target, bool on) {
-  float t = 0;
-  while (t < speed) {
-    co_await eng::nextFrame();
-    t += eng::time().deltaTime();
-    eng::RectTransform* f = follower.get();
-    eng::RectTransform* to = target.get();
-    if (!f || !to) co_return;
-    const float k = speed > 0 ? std::min(t / speed, 1.f) : 1.f;
-    f->setAnchoredPosition(f->anchoredPosition() + (to->anchoredPosition() - f->anchoredPosition()) * k);
-    setAlpha(follower, 1 - k);
   }
-  show(follower, on);
 }

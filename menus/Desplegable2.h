@@ -4,6 +4,7 @@
 // in the gallery it shows a back button in the current character's look. Buttons glide to
 // invisible place-holders (the fields ending in TP) instead of jumping.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,11 @@ class Desplegable2 : public Singleton<Desplegable2> {
 
  private:
   eng::Routine ShowMenu();
-  eng::Routine Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target);
-  eng::Routine Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target, bool show);
-  void glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target);
-  void glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target, bool show);
+  /// Moves the follower onto the target over `speed` seconds; with `show` it fades out on the
+  /// way and is then shown or hidden, without it it ends exactly on the target.
+  eng::Routine Follow(eng::Ref<eng::RectTransform> follower, eng::Ref<eng::RectTransform> target, std::optional<bool> show);
+  void glide(const eng::Ref<eng::RectTransform>& follower, const eng::Ref<eng::RectTransform>& target,
+             std::optional<bool> show = std::nullopt);
   /// Stops every glide, and the pending ShowMenu: the newer state wins.
   void stopGlides(bool alsoShowMenu = true);
   void showSoundPicture(bool muted);

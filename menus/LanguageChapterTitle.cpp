@@ -1,5 +1,6 @@
 #include "menus/LanguageChapterTitle.h"
 
+#include "core/SceneNames.h"
 #include "core/seams/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,7 +14,7 @@ void LanguageChapterTitle::awake() {
 }
 
 void LanguageChapterTitle::start() {
-  chapterName = {"ProblemWithThePipes", "Suvi'sLetter", "DayOfMaintenance", "TheGreatStorm"};
+  for (std::size_t k = 0; k < chapterName.size(); ++k) chapterName[k] = std::string(kChapterNames[k]);
   SetChapterTitle();
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/ManagerScenes.h"
+#include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/BoundsHitTarget.h"
@@ -34,10 +35,9 @@ void buildMenu(eng::Scene&) {
   auto& chapterTitles = titles.add<LanguageChapterTitle>();
   chapterTitles.bgSound = {"MusicMenu"};
   chapterTitles.startMenu = "Menu_Intro";
-  const std::array<const char*, 4> names = {"ProblemWithThePipes", "Suvi'sLetter", "DayOfMaintenance", "TheGreatStorm"};
   const std::array<const char*, 8> codes = {"es", "en", "de", "fr", "pt", "ru", "it", "ko"};
-  for (const char* n : names)
-    for (const char* c : codes) chapterTitles.chapterTitle.push_back(std::string("menus/titles/") + n + "_" + c);
+  for (std::string_view n : kChapterNames)
+    for (const char* c : codes) chapterTitles.chapterTitle.push_back("menus/titles/" + std::string(n) + "_" + c);
 
   // Positions are given for a square screen; each button widens them for the real one.
   const std::array<eng::Vec2, 4> at = {{{-2.55f, 0.55f}, {-0.85f, -0.35f}, {0.85f, 0.55f}, {2.55f, -0.35f}}};
@@ -48,7 +48,7 @@ void buildMenu(eng::Scene&) {
     auto& b = button.add<SubMenuButton>();
     b.isMenu = true;
     b.buttonIndex = k;
-    b.menuIntro = std::string(names[static_cast<std::size_t>(k)]) + "_Intro";
+    b.menuIntro = std::string(kChapterNames[static_cast<std::size_t>(k)]) + "_Intro";
     b.speed = 0.9f + 0.15f * static_cast<float>(k);
     b.floatSpanX = 0.25f;
     b.floatSpanY = 0.35f;

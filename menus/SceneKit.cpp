@@ -1,5 +1,8 @@
 #include "menus/SceneKit.h"
 
+#include <memory>
+
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -52,14 +55,6 @@ eng::Text& label(eng::Object& parent, const std::string& text, float fontSize, e
   t.bold = true;
   return t;
 }
-
-}  // namespace menus::kit
-
-#include <memory>
-
-#include "engine/anim/Animator.h"
-
-namespace menus::kit {
 
 void pressAnimator(eng::Object& o, const std::string& press, const std::string& release) {
   auto& animator = o.add<eng::Animator>();

@@ -23,10 +23,9 @@ void buildSubMenu(eng::Scene&) {
   auto& creator = root.add<SubMenuCreator>();
   creator.backgroundSound = {"MusicMenu"};
   creator.narrationClip = "SubMenu_Intro";
-  const std::array<const char*, 4> chapters = {"ProblemWithThePipes", "Suvi'sLetter", "DayOfMaintenance", "TheGreatStorm"};
   for (std::size_t c = 0; c < creator.subMenus.size(); ++c) {
     SubMenuData& data = creator.subMenus[c];
-    data.name = chapters[c];
+    data.name = std::string(kChapterNames[c]);
     for (std::size_t p = 0; p < 5; ++p) {
       const std::string id = std::to_string(c * 5 + p);
       data.spriteButtons[p] = "menus/games/game_" + id;

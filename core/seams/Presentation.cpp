@@ -1,7 +1,6 @@
 #include "core/seams/Presentation.h"
 
 #include "core/ManagerScenes.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "presentation/Fade.h"

@@ -1,7 +1,5 @@
 #include "core/seams/Profile.h"
 
-#include <algorithm>
-
 #include "core/Main.h"
 #include "core/ManagerUser.h"
 #include "engine/core/Log.h"
@@ -9,13 +7,13 @@
 namespace seams {
 
 ProfileSeam::ProfileSeam()
-    : DataLoad([]() -> UserRecord* { return &ManagerUser::DataLoad(); }),
+    : DataLoad([]() -> User* { return &ManagerUser::DataLoad(); }),
       ScoreLevel([](int score, const std::string& scene) { ManagerUser::ScoreLevel(score, scene); }),
       DataSave([] { ManagerUser::DataSave(); }),
       Ready([] { return ManagerUser::READY; }),
       Language([] { return ManagerUser::UserInfo.Language.value_or(std::string()); }),
       ChangeLanguage([](const std::string& code) {
-        if (std::find(Main::Languages.begin(), Main::Languages.end(), code) == Main::Languages.end()) {
+        if (!Main::IsLanguage(code)) {
           eng::log::error("Language \"{}\" is not one of the game's languages; the profile keeps \"{}\"", code,
                           ManagerUser::UserInfo.Language.value_or("?"));
           return false;

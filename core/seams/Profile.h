@@ -7,14 +7,11 @@
 
 #include "core/User.h"
 
-/// The profile record the game core reads and writes: the saved profile itself.
-using UserRecord = User;
-
 namespace seams {
 
 struct ProfileSeam {
   /// Reads or creates the profile; the record lives for the whole run.
-  std::function<UserRecord*()> DataLoad;
+  std::function<User*()> DataLoad;
   /// Records a win (score) of the named scene.
   std::function<void(int, const std::string&)> ScoreLevel;
   /// Writes the profile to its file.

@@ -3,8 +3,8 @@
 #include "core/ManagerMoney.h"
 #include "core/Wallet.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 
 namespace seams {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Seam to the sound manager (ManagerSound). Wiring it: point each function at the manager.
+// Seam to the sound manager (ManagerSound).
 #include <functional>
 #include <optional>
 #include <string>

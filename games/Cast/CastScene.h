@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/Characters.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 
 namespace Cast {
 

@@ -1,6 +1,7 @@
 #include "games/Labyrinth/Bot.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/Main.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "games/BotRun.h"
+#include "games/TouchPoint.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/MazeSolver.h"
 #include "games/Labyrinth/Wall.h"
@@ -27,10 +29,11 @@ eng::Vec2 toScreen(eng::Vec2 world) {
 
 /// A press and release in the middle of an on-screen button; false when it is not on screen.
 bool tapButton(eng::Object* o) {
-  if (!o || !o->activeInHierarchy() || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
-  const eng::Vec2 at = o->get<eng::RectTransform>()->screenRect().center();
-  eng::input().press(at);
-  eng::input().release(at);
+  if (!o || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
+  const std::optional<eng::Vec2> at = game::touchPoint(*o);
+  if (!at) return false;
+  eng::input().press(*at);
+  eng::input().release(*at);
   return true;
 }
 
@@ -107,7 +110,7 @@ eng::Routine Bot::PressPlay() {
   Main* m = Main::Instance();
   eng::Object* button = m ? m->transitionButton.get() : nullptr;
   if (!tapButton(button)) {
-    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen in this build; pressing it directly");
+    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen; pressing it directly");
     if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
   }
   co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });

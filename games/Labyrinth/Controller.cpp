@@ -1,13 +1,12 @@
 #include "games/Labyrinth/Controller.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-
 #include <cmath>
 
 #include "components/ProgressBar.h"
 #include "core/Main.h"
 #include "core/seams/Rewards.h"
 #include "core/seams/Sound.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,15 +1,16 @@
+#include "games/Labyrinth/LabyrinthScene.h"
+
 #include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
-#include "games/Labyrinth/MazeFile.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/LabCreator.h"
-#include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Labyrinth/MazeEditor.h"
+#include "games/Labyrinth/MazeFile.h"
 #include "games/Labyrinth/MazeMetrics.h"
 #include "games/Labyrinth/MazeTemplates.h"
 #include "games/Labyrinth/PlayField.h"

@@ -1,14 +1,12 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 
 #include "components/Hand.h"
-#include "menus/EndPopUp.h"
-
 #include "components/ProgressBar.h"
 #include "core/seams/Ui.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -25,7 +25,8 @@ eng::Routine Bot::Play() {
   }
   co_await eng::nextFrame();  // the level's first frame decides on the transition
   if (controller && controller->transitionMode) {
-    // The transition screen's button has no on-screen part yet; press it as its click would.
+    // Kept short here: press the transition's play button as its click would (the maze's bot
+    // shows how to tap it on screen).
     if (Main* m = Main::Instance())
       if (auto* b = m->transitionButton ? m->transitionButton->get<TransitionPlayButton>() : nullptr) b->OnClick();
     co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
@@ -46,7 +47,7 @@ eng::Routine Bot::Play() {
     autoplay.finish(false, "the game did not end");
     co_return;
   }
-  controller->GoSubMenu();  // the pop-up's continue, until the pop-up is on screen
+  controller->GoSubMenu();  // what the pop-up's continue does (this scene's pop-up is not drawn)
   autoplay.finish(true, "the game is won and the player went on");
 }
 

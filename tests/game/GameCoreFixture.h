@@ -14,9 +14,9 @@
 #include "core/SceneNames.h"
 #include "core/TransitionPlayButton.h"
 #include "core/seams/EndPopUp.h"
-#include "core/seams/NotWired.h"
 #include "core/seams/Presentation.h"
 #include "core/seams/Profile.h"
+#include "core/seams/Reset.h"
 #include "core/seams/Rewards.h"
 #include "core/seams/SideMenu.h"
 #include "core/seams/Sound.h"
@@ -24,6 +24,7 @@
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
 #include "presentation/GameTransition.h"
+#include "tests/game/GameStatics.h"
 #include "tests/support/Headless.h"
 
 namespace test {
@@ -61,15 +62,10 @@ inline void buildTestLevel(int gameID) {
   level.endPopUp = popUp;
 }
 
-class GameCore : public Headless {
+class GameCore : public Headless, public CallLog {
  protected:
   GameCore() {
-    seams::resetAll();
-    Level::gameMode = false;
-    SubMenuCreator::index = 0;
-    SubMenuCreator::buttonIndex = 0;
-    SubMenuButton::canRaycast = true;
-    GameTransition::characters = Characters::Extra;
+    resetGameStatics();
     installRecorders();
     buildList().set(0, "Splash", core::buildFirstScene);
     for (int g = 0; g < kGameCount; ++g)
@@ -79,9 +75,7 @@ class GameCore : public Headless {
   }
   ~GameCore() override {
     engine.reset();
-    for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
-                                 &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
-      e->clear();
+    clearLevelEvents();
     seams::resetAll();
     Level::gameMode = false;
   }
@@ -118,28 +112,15 @@ class GameCore : public Headless {
   }
   std::string activeName() const { return engine->scenes().active() ? engine->scenes().active()->name() : ""; }
 
-  /// Calls that start with the prefix, in order.
-  std::vector<std::string> calls(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : callLog)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-  int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
-
-  UserRecord profile;
+  User profile;
   int saves = 0;
   std::vector<std::string> wins;
   std::map<std::string, float> narrationLengths;  ///< clips in the current set
-  std::vector<std::string> callLog;
   seams::SideMenuClick clickBack, clickLanguage;
 
  private:
   void installRecorders() {
-    auto& p = seams::profile();
-    p.DataLoad = [this] { return &profile; };
-    p.DataSave = [this] { ++saves; };
-    p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
+    recordProfile(profile, saves, wins);
     auto& s = seams::sound();
     s.PlayEffect = [this](const SoundClip& c) { callLog.push_back("effect:" + c.name); };
     s.PlayBackground = [this](const SoundClip& c) { callLog.push_back("background:" + c.name); };

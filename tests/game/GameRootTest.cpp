@@ -153,7 +153,7 @@ TEST_F(GameRoot, BackButtonLeadsToTheSubMenuOnlyDuringAGameOfAWonChapter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    profile = UserRecord{};
+    profile = User{};
     if (c.chapterWon)
       for (int g = 5; g < 10; ++g) win(g);
     SubMenuCreator::index = 1;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -13,6 +12,7 @@
 #include "games/Labyrinth/MazePools.h"
 #include "games/Labyrinth/MazeSolver.h"
 #include "games/Labyrinth/WallGeometry.h"
+#include "tests/game/TempAssetFolder.h"
 
 namespace Labyrinth {
 namespace {
@@ -99,26 +99,12 @@ TEST(LabyrinthContent, LaterStagesReplayTheLastPool) {
 
 class LabyrinthPoolList : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("qv-lab-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "levels/Labyrinth");
-    const char* old = std::getenv("QV_ASSETS");
-    if (old) saved = old;
-    ::setenv("QV_ASSETS", root.c_str(), 1);
-    eng::log::clear();
-  }
-  void TearDown() override {
-    if (saved)
-      ::setenv("QV_ASSETS", saved->c_str(), 1);
-    else
-      ::unsetenv("QV_ASSETS");
-    std::filesystem::remove_all(root);
-  }
+  void SetUp() override { eng::log::clear(); }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(root / "levels/Labyrinth" / name) << text;
   }
-  std::filesystem::path root;
-  std::optional<std::string> saved;
+  test::TempAssetFolder assets{"levels/Labyrinth"};
+  std::filesystem::path root = assets.path();
 };
 
 TEST_F(LabyrinthPoolList, BadEntriesAreLeftOutWithALineEachAndEmptyPoolsAreNamed) {

@@ -1,23 +1,20 @@
 // The maze editor scene: a fresh grid, taps that switch cells, Space and Ctrl+S.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "core/SceneNames.h"
 #include "engine/input/PointerDispatcher.h"
-#include "games/BuildList.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "games/BuildList.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Labyrinth/MazeEditor.h"
 #include "games/Labyrinth/MazeFile.h"
 #include "games/Labyrinth/Wall.h"
+#include "tests/game/TempAssetFolder.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -27,10 +24,6 @@ using ::Labyrinth::Wall;
 class LabyrinthEditor : public test::Headless {
  protected:
   LabyrinthEditor() {
-    root = std::filesystem::temp_directory_path() / ("qv-lab-editor-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "levels/Labyrinth");
-    if (const char* old = std::getenv("QV_ASSETS")) saved = old;
-    ::setenv("QV_ASSETS", root.c_str(), 1);
     buildList().set(0, "LabyrinthEditor", ::Labyrinth::buildEditorScene);
     engine->service<eng::PointerDispatcher>();
     engine->start();
@@ -41,11 +34,6 @@ class LabyrinthEditor : public test::Headless {
     engine.reset();
     Wall::isEditing = false;
     ::Labyrinth::MazeEditor::editing = "levels/Labyrinth/new.txt";
-    if (saved)
-      ::setenv("QV_ASSETS", saved->c_str(), 1);
-    else
-      ::unsetenv("QV_ASSETS");
-    std::filesystem::remove_all(root);
   }
   Wall& cell(int x, int y) const { return *c->walls[static_cast<std::size_t>(x + y * c->colums)]->get<Wall>(); }
   eng::Vec2 screenOf(int x, int y) const {
@@ -63,8 +51,8 @@ class LabyrinthEditor : public test::Headless {
     frames(1);
   }
 
-  std::filesystem::path root;
-  std::optional<std::string> saved;
+  test::TempAssetFolder assets{"levels/Labyrinth"};
+  std::filesystem::path root = assets.path();
   ::Labyrinth::Controller* c = nullptr;
 };
 

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "engine/io/Resources.h"
-
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "games/Labyrinth/MazeFile.h"
 #include "games/Labyrinth/MazeSolver.h"
+#include "tests/game/TempAssetFolder.h"
 
 namespace Labyrinth {
 namespace {
@@ -96,28 +95,15 @@ TEST(LabyrinthMazeFile, StartOnAWallHasNoWay) {
 
 class LabyrinthMazeSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("qv-lab-save-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "levels/Labyrinth");
-    if (const char* old = std::getenv("QV_ASSETS")) saved = old;
-    ::setenv("QV_ASSETS", root.c_str(), 1);
-    eng::log::clear();
-  }
-  void TearDown() override {
-    if (saved)
-      ::setenv("QV_ASSETS", saved->c_str(), 1);
-    else
-      ::unsetenv("QV_ASSETS");
-    std::filesystem::remove_all(root);
-  }
+  void SetUp() override { eng::log::clear(); }
   std::string read(const std::string& rel) {
     std::ifstream in(root / rel);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  std::filesystem::path root;
-  std::optional<std::string> saved;
+  test::TempAssetFolder assets{"levels/Labyrinth"};
+  std::filesystem::path root = assets.path();
 };
 
 TEST_F(LabyrinthMazeSave, EditedGridIsWrittenBackAndLoadsAgain) {

@@ -1,7 +1,7 @@
 // Language selection and the localised components.
-#include "components/Dict.h"
 #include <optional>
 
+#include "components/Dict.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"

@@ -207,7 +207,7 @@ TEST_F(LevelLifecycle, GoSubMenuLeadsToTheNextSceneTheSubMenuOrTheMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    profile = UserRecord{};
+    profile = User{};
     for (int g : c.won) win(g);
     SubMenuCreator::buttonIndex = 0;
     startGame();
@@ -250,7 +250,7 @@ TEST_F(LevelLifecycle, DeveloperKeysWorkOnlyWithDev) {
   for (bool dev : {false, true}) {
     SCOPED_TRACE(dev ? "--dev" : "a child at a keyboard");
     engine->settings().developer = dev;
-    profile = UserRecord{};
+    profile = User{};
     startGame();
     test::TestLevel* lv = playGame(0);
     engine->input().tapKey(eng::Key::S);

@@ -3,8 +3,6 @@
 // with small tap-to-win games at the game places a test asks for, an in-memory profile and
 // recorders on the sound and reward seams, driven by pointer input as a child would.
 #include <algorithm>
-
-#include "presentation/Fade.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -13,9 +11,9 @@
 #include "core/Main.h"
 #include "core/ManagerScenes.h"
 #include "core/SceneNames.h"
-#include "core/seams/NotWired.h"
 #include "core/seams/Presentation.h"
 #include "core/seams/Profile.h"
+#include "core/seams/Reset.h"
 #include "core/seams/Rewards.h"
 #include "core/seams/Sound.h"
 #include "core/seams/Ui.h"
@@ -35,7 +33,9 @@
 #include "menus/Lenguage.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
+#include "presentation/Fade.h"
 #include "presentation/GameTransition.h"
+#include "tests/game/GameStatics.h"
 #include "tests/support/Headless.h"
 
 namespace test {
@@ -105,15 +105,10 @@ inline void buildTapGame(int gameID) {
   level.endPopUp = popUp;
 }
 
-class Navigation : public Headless {
+class Navigation : public Headless, public CallLog {
  protected:
   Navigation() {
-    seams::resetAll();
-    Level::gameMode = false;
-    SubMenuCreator::index = 0;
-    SubMenuCreator::buttonIndex = 0;
-    SubMenuButton::canRaycast = true;
-    GameTransition::characters = Characters::Extra;
+    resetGameStatics();
     LanguageChapterTitle::played = false;
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
@@ -133,9 +128,7 @@ class Navigation : public Headless {
   }
   ~Navigation() override {
     engine.reset();
-    for (Level::LevelEvent* e : {&Level::OnTransition, &Level::OnStart, &Level::OnEnd, &Level::OnNext, &Level::OnRestart,
-                                 &Level::OnScore, &Level::OnCongrats, &Level::OnAnswerGood, &Level::OnAnswerWrong})
-      e->clear();
+    clearLevelEvents();
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
     Menu::Lenguage::OnLenguageChange.clear();
@@ -208,32 +201,22 @@ class Navigation : public Headless {
     return o && o->activeInHierarchy();
   }
   void win(int gameID) { (*profile.puzzleLock)[static_cast<std::size_t>(2 * gameID)] = true; }
-  std::vector<std::string> calls(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : callLog)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-  int count(const std::string& call) const { return static_cast<int>(std::count(callLog.begin(), callLog.end(), call)); }
 
-  UserRecord profile;
+  User profile;
   eng::Event<> dataLoaded, languageChanged;
   int saves = 0;
   bool muted = false;
   std::vector<std::string> wins;
-  std::vector<std::string> callLog;
 
  private:
   void installRecorders() {
+    recordProfile(profile, saves, wins);
     auto& p = seams::profile();
-    p.DataLoad = [this] { return &profile; };
-    p.DataSave = [this] { ++saves; };
-    p.ScoreLevel = [this](int s, const std::string& scene) { wins.push_back(scene + ":" + std::to_string(s)); };
     // The rest of the profile manager, on the in-memory profile.
     p.Ready = [] { return Main::Instance() && Main::Instance()->UserInfo; };
     p.Language = [this] { return profile.Language.value_or(std::string()); };
     p.ChangeLanguage = [this](const std::string& code) {
-      if (std::find(Main::Languages.begin(), Main::Languages.end(), code) == Main::Languages.end()) {
+      if (!Main::IsLanguage(code)) {
         eng::log::error("Language \"{}\" is not one of the game's languages; the profile keeps \"{}\"", code,
                         profile.Language.value_or("?"));
         return false;

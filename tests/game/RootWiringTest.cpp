@@ -6,7 +6,7 @@
 #include "audio/ManagerSoundSource.h"
 #include "core/Main.h"
 #include "core/ManagerUser.h"
-#include "core/seams/NotWired.h"
+#include "core/seams/Reset.h"
 #include "engine/io/Resources.h"
 #include "games/BuildList.h"
 #include "presentation/GameTransition.h"

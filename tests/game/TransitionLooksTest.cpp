@@ -45,8 +45,8 @@ TEST_F(TransitionLooks, EachCharacterDressesTheScreenInItsOwnLook) {
     const CharacterLook& look = characterLook(c.who);
     EXPECT_EQ(imageAt(*bg.child(1)).color, look.main);
     EXPECT_EQ(imageAt(*bg.child(2)).sprite, std::string("presentation/play_") + c.name);
-    // The cast's portraits are drawn elsewhere; until they are in the build the badge of the
-    // character stands in, and the log says so.
+    // The camera icon is the cast's portrait; were its picture missing, the character's badge
+    // would show instead, with a line in the log.
     const std::string portrait = std::string("cast/") + c.name + "/portrait";
     const std::string icon = imageAt(*root().transitionIcon).sprite;
     EXPECT_TRUE(icon == portrait || icon == std::string("presentation/cam_") + c.name) << icon;

@@ -1,7 +1,4 @@
-#include "core/seams/NotWired.h"
-
-#include <set>
-#include <string>
+#include "core/seams/Reset.h"
 
 #include "core/seams/EndPopUp.h"
 #include "core/seams/Presentation.h"
@@ -10,24 +7,10 @@
 #include "core/seams/SideMenu.h"
 #include "core/seams/Sound.h"
 #include "core/seams/Ui.h"
-#include "engine/core/Log.h"
 
 namespace seams {
-namespace {
-std::set<std::string, std::less<>>& written() {
-  static std::set<std::string, std::less<>> lines;
-  return lines;
-}
-}  // namespace
-
-void notWired(std::string_view what) {
-  if (written().contains(what)) return;
-  written().emplace(what);
-  eng::log::info("Not merged yet: {}", what);
-}
 
 void resetAll() {
-  written().clear();
   sound() = SoundSeam{};
   profile() = ProfileSeam{};
   rewards() = RewardsSeam{};

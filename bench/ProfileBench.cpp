@@ -23,7 +23,7 @@ User fullProfile() {
 
 // A folder on the same disk as the build, as the player's data folder would be.
 std::filesystem::path benchFolder() {
-  auto folder = std::filesystem::current_path() / "profile-bench";
+  auto folder = std::filesystem::temp_directory_path() / "quorvalen-profile-bench";
   std::filesystem::create_directories(folder / "Saves");
   return folder;
 }

@@ -52,4 +52,28 @@ TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {
   std::filesystem::remove(shot);
 }
 
+// A start scene that never opened (refused, unknown) is logged before the monkey starts; the
+// run must still fail, or it would pass having played in another scene.
+TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
+  const auto data = std::filesystem::temp_directory_path() / "qv-monkey-start-scene";
+  struct Case {
+    std::vector<std::string> scene;
+    int code;
+  };
+  const Case cases[] = {
+      {{"--scene", "Cast"}, 1},             // a developer scene without --dev
+      {{"--scene", "Cast", "--dev"}, 0},    // the same scene with it
+      {{"--scene", "NoSuchScene"}, 1},
+      {{"--scene", "5"}, 1},                // a game's place, not built yet
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--monkey", "20", "--seed", "3", "--data-dir", data.string()};
+    args.insert(args.end(), c.scene.begin(), c.scene.end());
+    app::ParseResult p = app::parseOptions(args);
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(app::launch(p.options), c.code) << c.scene[1];
+  }
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace

@@ -50,6 +50,7 @@ int runMonkey(eng::Engine& engine, const Options& options, std::int64_t errorsBe
     engine.step();
     ++frames;
   }
+  monkey.stop();  // the frame limit may have come first: the frames below only settle the last action
   for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.step();
   const std::int64_t errors = eng::log::written(eng::log::Level::Error) - errorsBefore;
   eng::log::info("Monkey: {} actions in {} frames, {} error lines", monkey.actionsDone(), frames, errors);

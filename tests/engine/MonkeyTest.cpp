@@ -42,6 +42,21 @@ TEST_F(MonkeyRun, SameSeedSamePresses) {
   EXPECT_NE(pressesOf(3), pressesOf(4));
 }
 
+// A run cut short by --frames only settles the action under way: the frames after the limit
+// must not go on feeding new ones.
+TEST_F(MonkeyRun, StopReleasesTheHeldPressAndFeedsNoMore) {
+  test::loadScene(*engine, "Showcase", Showcase::buildScene);
+  auto& monkey = engine->service<eng::Monkey>();
+  monkey.start(500, 7);
+  ASSERT_TRUE(framesUntil([&] { return engine->input().pointerHeld(); }, 100));
+  const std::int64_t before = monkey.actionsDone();
+  monkey.stop();
+  ASSERT_TRUE(framesUntil([&] { return monkey.done(); }, 3));
+  frames(60);
+  EXPECT_FALSE(engine->input().pointerHeld());
+  EXPECT_EQ(monkey.actionsDone(), before + 1) << "the held press was released, and nothing came after it";
+}
+
 TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {
   const auto shot = std::filesystem::temp_directory_path() / "qv-monkey-test.png";
   std::filesystem::remove(shot);

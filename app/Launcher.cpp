@@ -39,16 +39,10 @@ void goToStartScene(eng::Engine& engine, const std::string& scene) {
     engine.scenes().load(scene);
 }
 
-int errorLines() {
-  int n = 0;
-  for (const auto& line : eng::log::lines()) n += line.level == eng::log::Level::Error;
-  return n;
-}
-
 /// Feeds the monkey's actions until they are all done (or the frame limit), then a few
-/// frames more so the last release and its consequences run; 0 when no error was logged.
-int runMonkey(eng::Engine& engine, const Options& options) {
-  const int errorsBefore = errorLines();
+/// frames more so the last release and its consequences run; 0 when no error was logged since
+/// `errorsBefore` (taken at launch, so a start scene that was refused fails the run too).
+int runMonkey(eng::Engine& engine, const Options& options, std::int64_t errorsBefore) {
   auto& monkey = engine.service<eng::Monkey>();
   monkey.start(options.monkey, options.seed.value_or(0));
   std::int64_t frames = 0;
@@ -56,8 +50,9 @@ int runMonkey(eng::Engine& engine, const Options& options) {
     engine.step();
     ++frames;
   }
+  monkey.stop();  // the frame limit may have come first: the frames below only settle the last action
   for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.step();
-  const int errors = errorLines() - errorsBefore;
+  const std::int64_t errors = eng::log::written(eng::log::Level::Error) - errorsBefore;
   eng::log::info("Monkey: {} actions in {} frames, {} error lines", monkey.actionsDone(), frames, errors);
   return errors == 0 ? 0 : 1;
 }
@@ -105,6 +100,7 @@ int runStoryAutoplay(eng::Engine& engine, const Options& options) {
 }  // namespace
 
 int launch(const Options& options) {
+  const std::int64_t errorsAtLaunch = eng::log::written(eng::log::Level::Error);
   std::unique_ptr<eng::Platform> platform = makePlatform(options);
   if (!platform) return 1;
   eng::Settings settings;
@@ -121,7 +117,7 @@ int launch(const Options& options) {
   engine.service<eng::Renderer>();
   engine.service<eng::PointerDispatcher>();
   int code = 0;
-  if (options.monkey >= 0) code = runMonkey(engine, options);
+  if (options.monkey >= 0) code = runMonkey(engine, options, errorsAtLaunch);
   else if (options.autoplay) code = options.scene.empty() ? runStoryAutoplay(engine, options) : runSceneAutoplay(engine, options);
   else engine.run(options.frames);
   if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;

@@ -8,6 +8,10 @@ std::vector<Line>& buffer() {
   static std::vector<Line> lines;
   return lines;
 }
+std::int64_t& writtenCount(Level level) {
+  static std::int64_t counts[3] = {};
+  return counts[static_cast<int>(level)];
+}
 Level echoLevel = Level::Info;
 constexpr std::size_t kMaxBuffered = 20000;
 const char* prefix(Level level) {
@@ -24,11 +28,17 @@ void write(Level level, std::string_view text) {
   auto& lines = buffer();
   if (lines.size() >= kMaxBuffered) lines.erase(lines.begin(), lines.begin() + kMaxBuffered / 2);
   lines.push_back({level, std::string(text)});
+  ++writtenCount(level);
   if (level >= echoLevel) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 const std::vector<Line>& lines() { return buffer(); }
-void clear() { buffer().clear(); }
+void clear() {
+  buffer().clear();
+  for (Level l : {Level::Info, Level::Warning, Level::Error}) writtenCount(l) = 0;
+}
+
+std::int64_t written(Level level) { return writtenCount(level); }
 void setEchoLevel(Level level) { echoLevel = level; }
 
 bool contains(std::string_view text) { return count(text) > 0; }

@@ -2,6 +2,7 @@
 // Plain log lines to stderr, kept in a buffer as well so tests can read exact messages.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ void setEchoLevel(Level level);
 bool contains(std::string_view text);
 /// How many buffered lines contain the given text.
 int count(std::string_view text);
+/// Lines of that level written since the last clear(), those the buffer has dropped included.
+std::int64_t written(Level level);
 
 template <class... A> void info(fmt::format_string<A...> f, A&&... a) { write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
 template <class... A> void warn(fmt::format_string<A...> f, A&&... a) { write(Level::Warning, fmt::format(f, std::forward<A>(a)...)); }

@@ -18,6 +18,8 @@ class Monkey : public Service {
 
   /// Starts feeding `actions` actions, one step a frame.
   void start(std::int64_t actions, std::uint32_t seed);
+  /// Feeds no new action; a press still held is released on the next frame.
+  void stop() { remaining_ = held_ ? 1 : 0; movesLeft_ = 0; }
   /// True once every action has been fed and its release has reached the game.
   bool done() const { return remaining_ <= 0 && !held_ && settled_; }
   /// Actions fed so far.

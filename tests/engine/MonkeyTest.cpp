@@ -42,6 +42,21 @@ TEST_F(MonkeyRun, SameSeedSamePresses) {
   EXPECT_NE(pressesOf(3), pressesOf(4));
 }
 
+// A run cut short by --frames only settles the action under way: the frames after the limit
+// must not go on feeding new ones.
+TEST_F(MonkeyRun, StopReleasesTheHeldPressAndFeedsNoMore) {
+  test::loadScene(*engine, "Showcase", Showcase::buildScene);
+  auto& monkey = engine->service<eng::Monkey>();
+  monkey.start(500, 7);
+  ASSERT_TRUE(framesUntil([&] { return engine->input().pointerHeld(); }, 100));
+  const std::int64_t before = monkey.actionsDone();
+  monkey.stop();
+  ASSERT_TRUE(framesUntil([&] { return monkey.done(); }, 3));
+  frames(60);
+  EXPECT_FALSE(engine->input().pointerHeld());
+  EXPECT_EQ(monkey.actionsDone(), before + 1) << "the held press was released, and nothing came after it";
+}
+
 TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {
   const auto shot = std::filesystem::temp_directory_path() / "qv-monkey-test.png";
   std::filesystem::remove(shot);
@@ -50,6 +65,30 @@ TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {
   EXPECT_EQ(app::launch(p.options), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
   std::filesystem::remove(shot);
+}
+
+// A start scene that never opened (refused, unknown) is logged before the monkey starts; the
+// run must still fail, or it would pass having played in another scene.
+TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
+  const auto data = std::filesystem::temp_directory_path() / "qv-monkey-start-scene";
+  struct Case {
+    std::vector<std::string> scene;
+    int code;
+  };
+  const Case cases[] = {
+      {{"--scene", "Cast"}, 1},             // a developer scene without --dev
+      {{"--scene", "Cast", "--dev"}, 0},    // the same scene with it
+      {{"--scene", "NoSuchScene"}, 1},
+      {{"--scene", "5"}, 1},                // a game's place, not built yet
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--monkey", "20", "--seed", "3", "--data-dir", data.string()};
+    args.insert(args.end(), c.scene.begin(), c.scene.end());
+    app::ParseResult p = app::parseOptions(args);
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(app::launch(p.options), c.code) << c.scene[1];
+  }
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

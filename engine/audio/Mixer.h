@@ -69,6 +69,8 @@ class Mixer {
   virtual void unlock() const {}
   /// Adds every playing voice into `out` (stereo interleaved) at the device rate, moving them on.
   void mixInto(float* out, int frames, int deviceRate);
+  /// Keeps the mix within full scale by turning it down smoothly instead of clipping.
+  void limit(float* out, int frames, int deviceRate);
   /// Moves every playing voice on by real seconds without producing sound.
   void skip(double seconds);
   /// Lets go of the clips of voices the audio thread finished (it never frees memory itself).
@@ -80,6 +82,7 @@ class Mixer {
   Voice voices_[kVoices];
   std::uint32_t lastGen_ = 0;
   float master_ = 1;
+  float limiterGain_ = 1;  // the mix's own gain, below 1 after loud moments
 };
 
 /// The mixer of the headless platform: silent, but on time.

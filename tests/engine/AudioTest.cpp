@@ -129,6 +129,31 @@ TEST(AudioMixer, ResamplesByPitchAndRateAndScalesByVolume) {
   EXPECT_FALSE(m.active(v));
 }
 
+TEST(AudioMixer, LoudVoicesTogetherAreTurnedDownNotClippedFlat) {
+  // Two full-scale tones at once add up to twice full scale: a clipped mix would sit flat at
+  // the limit for a third of every cycle; the limited one keeps the tone's round shape.
+  ProbeMixer m;
+  std::vector<float> tone(48000 * 2);
+  for (int i = 0; i < 48000; ++i)
+    tone[static_cast<std::size_t>(2 * i)] = tone[static_cast<std::size_t>(2 * i + 1)] = std::sin(2 * 3.14159265f * 440.f * static_cast<float>(i) / 48000.f);
+  auto c = std::make_shared<eng::AudioClip>("tone", 48000, tone);
+  m.play(c, 1.f, 1.f, false);
+  m.play(c, 1.f, 1.f, false);
+  std::vector<float> out(4800 * 2, 0.f);
+  m.mixInto(out.data(), 4800, 48000);  // the first tenth of a second: the gain comes down
+  std::fill(out.begin(), out.end(), 0.f);
+  m.mixInto(out.data(), 4800, 48000);
+  int flat = 0;
+  float peak = 0;
+  for (float v : out) {
+    flat += std::fabs(v) >= 0.999f;
+    peak = std::max(peak, std::fabs(v));
+  }
+  EXPECT_LE(peak, 1.f);
+  EXPECT_GT(peak, 0.9f);                           // still loud
+  EXPECT_LT(flat, static_cast<int>(out.size()) / 10);  // a round tone, not squared off (clipped: two thirds)
+}
+
 TEST(AudioClips, WavAndOggDecodeToTheirExactLengthAndFoldersLoadAndRelease) {
   test::TempAssets assets;
   const auto es = assets.dir("Narrations/es");

@@ -20,6 +20,9 @@ void buildBenchGame(eng::Scene&) {
   eng::Object& go = eng::Object::create("Level");
   BenchLevel& level = go.add<BenchLevel>();
   level.gameID = 0;
+  level.transitionSound = {"Labyrinth_Transition"};
+  level.instructionSound = {"Labyrinth_Instruction"};
+  level.backgroundSound = {"MusicChapter0"};
   eng::Object& popUp = eng::Object::create("EndPopUp");
   popUp.setActive(false);
   level.endPopUp = popUp;
@@ -31,11 +34,9 @@ std::unique_ptr<eng::Engine> makeGame() {
   eng::log::setEchoLevel(eng::log::Level::Warning);
   auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::HeadlessPlatform>());
   game::registerScenes(engine->scenes().buildList());
+  // The bench game in the maze's place; the first scene, the side menu and the menus are the
+  // game's own.
   game::registerGame(engine->scenes().buildList(), 0, buildBenchGame);
-  // An empty side menu and chapter menu in place of the real ones: the figures are of the game
-  // core and the game scene alone.
-  engine->scenes().buildList().add("Desplegable", [](eng::Scene&) {});
-  engine->scenes().buildList().add("Menu", [](eng::Scene&) {});
   return engine;
 }
 

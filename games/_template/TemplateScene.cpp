@@ -1,6 +1,5 @@
 #include "games/_template/TemplateScene.h"
 
-#include "core/seams/Ui.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/BoundsHitTarget.h"
@@ -9,6 +8,7 @@
 #include "games/_template/Bot.h"
 #include "games/_template/Controller.h"
 #include "games/_template/Target.h"
+#include "menus/EndPopUp.h"
 
 using eng::Object;
 
@@ -32,15 +32,12 @@ void buildScene(eng::Scene&) {
   target.setActive(false);  // shown when play begins
   c.target = target;
 
-  Object& popUp = Object::create("EndPopUp");
-  Object& next = Object::create("Continue", &popUp);
-  seams::ui().BindClick(next, [ref = eng::Ref<Controller>(c)] {
-    if (Controller* lv = ref.get()) lv->GoSubMenu();
-  });
-  popUp.setActive(false);
-  c.endPopUp = popUp;
+  menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 
-  if (eng::Engine::current().settings().autoplay) Object::create("Bot").add<Bot>().controller = c;
+  // Played alone (--scene NAME --autoplay) the game's own bot plays it from its transition to
+  // its continue; the story from the first scene puts its bot on through game::Bots.
+  const eng::Settings& run = eng::Engine::current().settings();
+  if (run.autoplay && !run.startScene.empty()) Object::create("Bot").add<Bot>().controller = c;
 }
 
 }  // namespace GameTemplate

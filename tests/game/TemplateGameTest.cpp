@@ -13,6 +13,7 @@ using TemplateGame = test::GameCore;
 TEST_F(TemplateGame, ItsBotTapsTheStarToTheWinThroughThePointer) {
   buildList().set(1, "Labyrinth", GameTemplate::buildScene);
   engine->settings().autoplay = true;
+  engine->settings().startScene = "Labyrinth";  // the run of one scene: its own bot plays it
   engine->service<eng::PointerDispatcher>();
   startGame();
   ManagerScenes::LoadScene(0);

@@ -64,19 +64,19 @@ std::vector<eng::Vec2> Bot::dragPath(const eng::Object& maze, float* cellStep) {
 
 void Bot::playInStory(eng::Object& host) {
   Bot& bot = host.add<Bot>();
-  bot.reportToAutoplay = false;
+  bot.runsTheScene = false;
   bot.controller = host.getInParent<Controller>();
 }
 
 void Bot::start() {
-  if (reportToAutoplay) eng::Engine::current().service<game::BotRun>().claim("Labyrinth bot");
+  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Labyrinth bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (won) eng::log::info("Labyrinth bot: {}", why);
   else eng::log::error("Labyrinth bot: {}", why);
-  if (reportToAutoplay) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -95,7 +95,7 @@ eng::Routine Bot::Play() {
   // A child looks at the pop-up for a moment before pressing on.
   co_await eng::waitSeconds(1.0);
   if (!controller) co_return;
-  if (!reportToAutoplay) co_return;  // in the story the driver goes on from the pop-up
+  if (!runsTheScene) co_return;  // in the story the driver goes on from the pop-up
   if (PressContinue(*controller)) co_await eng::nextFrame();  // a tap is dispatched next frame
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "five mazes solved, the game is won and the next scene is loading"

@@ -19,8 +19,9 @@ class Bot : public eng::Component {
   float maxLead = 1.2f;
   /// Game seconds one maze may take before the bot gives up.
   float mazeTimeout = 60.f;
-  /// Ends the run through game::BotRun when the game is won (or the bot is stuck).
-  bool reportToAutoplay = true;
+  /// Presses play and continue and reports the run through game::BotRun (a run of this scene
+  /// alone); off in the story, where the story driver does both.
+  bool runsTheScene = true;
 
   eng::Ref<Controller> controller;
   int mazesSolved = 0;

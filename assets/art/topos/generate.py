@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Draws the leak repair game's pictures in the house style (../README.md): the wall of pipes,
+the leak, the rubber duck that must be left alone, the concrete patch, the water drop, the
+transition picture, and the parts of the two user-interface rigs (the mixer and its thrown
+concrete). Run it from anywhere; it rewrites the SVG files beside it:
+
+    /usr/bin/python3 assets/art/topos/generate.py
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+INK = '#2E3A46'
+PIPE, PIPE_SHINE, PIPE_JOINT = '#7D9BB5', '#C9DAE8', '#5F7C96'
+WALL, WALL_TILE = '#EEF4F8', '#E0EAF2'
+FLOOR, FLOOR_LINE = '#C9D3DC', '#B7C2CD'
+WATER, WATER_LIGHT, WATER_INK = '#4FA3F7', '#BFE1FF', '#174A8C'
+CONCRETE, CONCRETE_LIGHT, CONCRETE_DARK = '#A7B1BB', '#D7DEE5', '#8593A0'
+YELLOW, ORANGE, WHITE, GREY = '#FFD23F', '#F28C28', '#FFFFFF', '#5C6B7A'
+
+# The wall: three pipe rows (picture pixels from the top) and the joints of their risers.
+ROWS = (210, 390, 570)
+RISERS = ((440, 0, 1), (1130, 0, 1), (700, 1, 2), (250, 2, None))
+FLOOR_Y = 650
+
+
+def n(v):
+    r = round(v, 1)
+    return str(int(r)) if r == int(r) else str(r)
+
+
+def paint(fill, stroke=INK, sw=6):
+    if not sw:
+        return f'fill="{fill}"'
+    return f'fill="{fill}" stroke="{stroke}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def line(d, colour, sw):
+    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"/>'
+
+
+def path(d, fill, stroke=INK, sw=6):
+    return f'<path d="{d}" {paint(fill, stroke, sw)}/>'
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=INK, sw=6):
+    r = f' rx="{n(rx)}" ry="{n(rx)}"' if rx else ''
+    return f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}"{r} {paint(fill, stroke, sw)}/>'
+
+
+def circle(x, y, r, fill, stroke=INK, sw=6):
+    return f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(r)}" {paint(fill, stroke, sw)}/>'
+
+
+def ellipse(x, y, rx, ry, fill, stroke=INK, sw=6):
+    return f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rx)}" ry="{n(ry)}" {paint(fill, stroke, sw)}/>'
+
+
+def poly(points, fill, stroke=INK, sw=6):
+    pts = ' '.join(f'{n(x)},{n(y)}' for x, y in points)
+    return f'<polygon points="{pts}" {paint(fill, stroke, sw)}/>'
+
+
+def group(body, transform):
+    return f'<g transform="{transform}">{body}</g>'
+
+
+def svg(w, h, body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
+
+
+def write(name, w, h, body):
+    with open(os.path.join(HERE, name + '.svg'), 'w') as f:
+        f.write(svg(w, h, body))
+
+
+def blob(cx, cy, rx, ry, lobes, wobble, seed):
+    """A soft closed blob: a ring of points pushed in and out, joined by quadratic curves."""
+    pts = []
+    for i in range(lobes * 2):
+        a = math.pi * 2 * i / (lobes * 2) + seed * 0.7
+        k = 1 + (wobble if i % 2 == 0 else -wobble * 0.6) * (1 + 0.3 * math.sin(seed * 3 + i))
+        pts.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
+    d = f'M{n((pts[-1][0] + pts[0][0]) / 2)} {n((pts[-1][1] + pts[0][1]) / 2)}'
+    for i, p in enumerate(pts):
+        q = pts[(i + 1) % len(pts)]
+        d += f' Q{n(p[0])} {n(p[1])} {n((p[0] + q[0]) / 2)} {n((p[1] + q[1]) / 2)}'
+    return d + ' Z'
+
+
+def drop(x, y, r, fill=WATER, stroke=WATER_INK, sw=4):
+    """A water drop with its round bottom centred on (x, y)."""
+    d = (f'M{n(x)} {n(y - r * 2.1)} Q{n(x + r * 0.35)} {n(y - r * 1.3)} {n(x + r)} {n(y - r * 0.2)} '
+         f'A{n(r)} {n(r)} 0 1 1 {n(x - r)} {n(y - r * 0.2)} Q{n(x - r * 0.35)} {n(y - r * 1.3)} {n(x)} {n(y - r * 2.1)} Z')
+    return path(d, fill, stroke, sw) + circle(x - r * 0.35, y - r * 0.35, r * 0.22, WATER_LIGHT, INK, 0)
+
+
+def pipe(d, width=50):
+    return line(d, INK, width + 12) + line(d, PIPE, width) + line(d, PIPE_SHINE, width * 0.22)
+
+
+# ---------- the wall ----------
+
+def wall():
+    out = rect(0, 0, 1334, 750, WALL, 0, INK, 0)
+    for r, y in enumerate(range(-40, FLOOR_Y, 120)):
+        for x in range(-60 + (r % 2) * 60, 1334, 120):
+            out += rect(x + 8, y + 8, 104, 104, WALL_TILE, 16, INK, 0)
+    # a shelf of Keld's shop peeks in at the top left, a little window on the right
+    out += rect(880, 36, 170, 110, '#CDE8FF', 14) + line('M965 40 L965 142 M884 91 L1046 91', WHITE, 8)
+    out += rect(870, 28, 190, 126, 'none', 18)
+    for x, y0, r1 in RISERS:
+        y1 = ROWS[r1] if r1 is not None else FLOOR_Y + 20
+        out += pipe(f'M{x} {ROWS[y0]} L{x} {y1}')
+    for y in ROWS:
+        out += pipe(f'M-40 {y} L1374 {y}')
+    for x, y0, r1 in RISERS:
+        for r in (y0, r1):
+            if r is not None:
+                out += circle(x, ROWS[r], 34, PIPE_JOINT, INK, 6) + circle(x - 10, ROWS[r] - 10, 7, PIPE_SHINE, INK, 0)
+    # collars along the runs, so the pipes read as pipes
+    for y in ROWS:
+        for x in (160, 760, 1000, 1270):
+            out += rect(x - 11, y - 34, 22, 68, PIPE_JOINT, 8, INK, 5)
+    out += rect(-20, FLOOR_Y, 1374, 140, FLOOR, 0, INK, 6)
+    for x in range(40, 1334, 160):
+        out += line(f'M{x} {FLOOR_Y + 14} L{x - 50} 750', FLOOR_LINE, 6)
+    # the riser into the floor ends in a drain
+    out += ellipse(250, FLOOR_Y + 18, 52, 12, GREY, INK, 6)
+    return out
+
+
+# ---------- the leak, the duck, the patch, the drop ----------
+
+def leak_shape(cx, cy, height=150, lean=26):
+    """A crack on a pipe at (cx, cy) with water shooting up out of it and bursting into a spray,
+    leaning to the right."""
+    out = poly([(cx - 26, cy - 4), (cx - 12, cy - 12), (cx - 4, cy - 2), (cx + 8, cy - 14), (cx + 24, cy - 6),
+                (cx + 14, cy + 8), (cx + 2, cy + 2), (cx - 10, cy + 12)], INK, INK, 3)
+    top = cy - height
+    hx, hy = cx + lean, top + 30  # the middle of the spray
+    # one shape: the jet from the crack, opening into a fan with a scalloped top
+    d = (f'M{n(cx - 11)} {n(cy - 6)} Q{n(cx - 12)} {n(cy - height * 0.5)} {n(hx - 10)} {n(hy + 36)} '
+         f'L{n(hx - 48)} {n(hy + 2)} A17 17 0 0 1 {n(hx - 16)} {n(hy - 4)} A17 17 0 0 1 {n(hx + 16)} {n(hy - 4)} '
+         f'A17 17 0 0 1 {n(hx + 48)} {n(hy + 2)} L{n(hx + 12)} {n(hy + 36)} Q{n(cx + 14)} {n(cy - height * 0.45)} {n(cx + 11)} {n(cy - 6)} Z')
+    out += path(d, WATER, WATER_INK, 5)
+    out += line(f'M{n(cx - 2)} {n(cy - 22)} Q{n(cx - 3)} {n(cy - height * 0.5)} {n(hx - 6)} {n(hy + 10)}', WATER_LIGHT, 7)
+    out += line(f'M{n(hx - 30)} {n(hy + 4)} L{n(hx - 10)} {n(hy + 22)}', WATER_LIGHT, 6)
+    out += drop(hx - 58, hy - 6, 9) + drop(hx + 58, hy - 16, 10) + drop(hx + 50, hy + 34, 8) + drop(hx - 40, hy + 40, 7)
+    return out
+
+
+def leak():
+    # 200 x 220; the crack, on the pipe's middle, is the sprite's pivot (100, 190)
+    return leak_shape(96, 190)
+
+
+def duck_shape(x, y, s=1.0):
+    """A rubber duck sitting on (x, y), facing right."""
+    def p(px, py):
+        return f'{n(x + px * s)} {n(y + py * s)}'
+    body = (f'M{p(-58, -44)} Q{p(-66, 0)} {p(-20, 0)} L{p(38, 0)} Q{p(64, -8)} {p(56, -44)} '
+            f'Q{p(10, -30)} {p(-30, -40)} Q{p(-46, -62)} {p(-58, -44)} Z')
+    out = path(body, YELLOW, INK, 6)
+    out += circle(x + 26 * s, y - 72 * s, 32 * s, YELLOW, INK, 6)
+    out += path(f'M{p(52, -74)} Q{p(84, -78)} {p(82, -62)} Q{p(68, -54)} {p(52, -62)} Z', ORANGE, INK, 5)
+    out += circle(x + 34 * s, y - 82 * s, 6 * s, INK, INK, 0) + circle(x + 32 * s, y - 84 * s, 2 * s, WHITE, INK, 0)
+    out += line(f'M{p(-34, -34)} Q{p(-4, -12)} {p(22, -34)}', INK, 5)
+    out += ellipse(x + 8 * s, y - 62 * s, 9 * s, 5 * s, '#FFB3C7', INK, 0)
+    return out
+
+
+def duck():
+    # 150 x 124; sits on (72, 116), the sprite's pivot
+    return duck_shape(72, 116)
+
+
+def patch_shape(cx, cy, r, seed):
+    """A dab of set concrete: a soft grey lump with a trowel's swoosh and a few specks."""
+    out = path(blob(cx, cy, r, r * 0.82, 6, 0.13, seed), CONCRETE, INK, 6)
+    out += line(f'M{n(cx - r * 0.55)} {n(cy - r * 0.05)} Q{n(cx - r * 0.1)} {n(cy - r * 0.5)} {n(cx + r * 0.5)} {n(cy - r * 0.3)}', CONCRETE_LIGHT, 6)
+    out += line(f'M{n(cx - r * 0.35)} {n(cy + r * 0.3)} Q{n(cx + r * 0.1)} {n(cy + r * 0.05)} {n(cx + r * 0.55)} {n(cy + r * 0.2)}', CONCRETE_DARK, 5)
+    out += circle(cx - r * 0.6, cy + r * 0.35, r * 0.07, CONCRETE_DARK, INK, 0)
+    out += circle(cx + r * 0.62, cy - r * 0.05, r * 0.06, CONCRETE_DARK, INK, 0)
+    return out
+
+
+def patch():
+    return patch_shape(60, 50, 50, 1)
+
+
+def drop_sprite():
+    return drop(20, 40, 14)
+
+
+# ---------- the mixer rig: its stand and its drum at three turns of its stripes ----------
+
+def stand():
+    # 240 x 150, the ground in the middle of the bottom edge; the drum's axle at (120, 40)
+    out = line('M176 96 L214 26', INK, 18) + line('M176 96 L214 26', GREY, 8) + rect(200, 12, 30, 22, ORANGE, 9, INK, 5)
+    out += rect(30, 88, 180, 24, GREY, 10, INK, 6)
+    out += poly([(104, 92), (112, 40), (128, 40), (136, 92)], GREY, INK, 6)
+    for x in (68, 172):
+        out += circle(x, 120, 26, INK, INK, 5) + circle(x, 120, 11, '#D7DEE5', INK, 4)
+    return out
+
+
+DRUM_BACK, DRUM_FRONT = 62, -80     # along the drum's axis, mouth to the left
+BACK_R, FRONT_R = 74, 44
+
+
+def drum(phase):
+    """The drum about its axle (the picture's middle), mouth up to the left; the stripes move
+    along it by a third of their spacing at each phase, so swapping the three turns the drum."""
+    def edge(x, side):
+        t = (x - DRUM_FRONT) / (DRUM_BACK - DRUM_FRONT)
+        return side * (FRONT_R + (BACK_R - FRONT_R) * t)
+    body = (f'M{DRUM_BACK} {-BACK_R} Q{DRUM_BACK + 68} 0 {DRUM_BACK} {BACK_R} L{DRUM_FRONT} {FRONT_R} '
+            f'Q{DRUM_FRONT - 10} 0 {DRUM_FRONT} {-FRONT_R} Z')
+    out = path(body, ORANGE, INK, 6)
+    spacing, width, slant = 54, 20, 22
+    lo, hi = DRUM_FRONT + 6, DRUM_BACK - 4
+    for k in range(-2, 5):
+        a = DRUM_FRONT - 30 + k * spacing + phase * spacing / 3
+        top = (max(lo, min(hi, a)), max(lo, min(hi, a + width)))
+        bottom = (max(lo, min(hi, a + slant)), max(lo, min(hi, a + slant + width)))
+        if top[1] - top[0] < 3 or bottom[1] - bottom[0] < 3:
+            continue
+        out += poly([(top[0], edge(top[0], -1) + 4), (top[1], edge(top[1], -1) + 4),
+                     (bottom[1], edge(bottom[1], 1) - 4), (bottom[0], edge(bottom[0], 1) - 4)], WHITE, INK, 0)
+    out += path(body, 'none', INK, 6)
+    out += ellipse(DRUM_FRONT - 4, 0, 13, FRONT_R + 2, GREY, INK, 6) + ellipse(DRUM_FRONT - 6, 0, 6, FRONT_R - 12, INK, INK, 0)
+    out += circle(0, 0, 14, GREY, INK, 5)
+    return group(out, 'translate(130 130) rotate(-38)')
+
+
+# ---------- the thrown concrete ----------
+
+def concrete_blob():
+    # 140 x 100, its middle the pivot
+    return path(blob(70, 50, 30, 25, 5, 0.16, 2), CONCRETE, INK, 6) + circle(60, 42, 5, CONCRETE_LIGHT, INK, 0)
+
+
+def concrete_splat():
+    out = path(blob(70, 56, 58, 26, 7, 0.18, 4), CONCRETE, INK, 6)
+    for x, y, r in ((14, 30, 7), (126, 28, 6), (100, 14, 5)):
+        out += circle(x, y, r, CONCRETE, INK, 4)
+    return out + circle(52, 48, 6, CONCRETE_LIGHT, INK, 0)
+
+
+# ---------- the transition picture ----------
+
+def transition():
+    out = rect(20, 330, 560, 60, FLOOR, 24, INK, 6)
+    out += ellipse(300, 352, 120, 16, WATER, WATER_INK, 5) + ellipse(280, 348, 50, 5, WATER_LIGHT, INK, 0)
+    out += pipe('M10 250 L590 250', 56) + circle(420, 250, 38, PIPE_JOINT) + circle(408, 238, 8, PIPE_SHINE, INK, 0)
+    out += rect(160 - 12, 250 - 38, 24, 76, PIPE_JOINT, 8, INK, 5)
+    out += leak_shape(110, 250, 170, 30) + leak_shape(300, 250, 200, 24)
+    out += patch_shape(520, 250, 40, 3)
+    out += duck_shape(220, 226, 0.8)
+    return out
+
+
+def main():
+    write('wall', 1334, 750, wall())
+    write('leak', 200, 220, leak())
+    write('duck', 150, 124, duck())
+    write('patch', 120, 100, patch())
+    write('drop', 40, 56, drop_sprite())
+    write('transition', 600, 400, transition())
+    write('mixer/stand', 240, 150, stand())
+    for i, letter in enumerate('abc'):
+        write(f'mixer/drum_{letter}', 260, 260, drum(i))
+    write('concrete/blob', 140, 100, concrete_blob())
+    write('concrete/splat', 140, 100, concrete_splat())
+
+
+if __name__ == '__main__':
+    main()

@@ -20,9 +20,12 @@ CONCRETE, CONCRETE_LIGHT, CONCRETE_DARK = '#A7B1BB', '#D7DEE5', '#8593A0'
 YELLOW, ORANGE, WHITE, GREY = '#FFD23F', '#F28C28', '#FFFFFF', '#5C6B7A'
 
 # The wall: three pipe rows (picture pixels from the top) and the joints of their risers.
-ROWS = (210, 390, 570)
+ROWS = (230, 405, 580)
 RISERS = ((440, 0, 1), (1130, 0, 1), (700, 1, 2), (250, 2, None))
-FLOOR_Y = 650
+FLOOR_Y = 660
+# Collars along each row, clear of the joints and of the spots where leaks spring (the game's
+# assets/levels/Topos/walls.txt: 330 620 880 1200 / 520 790 1040 / 360 640 900 in pixels).
+COLLARS = ((180, 760, 1020), (200, 920, 1270), (480, 1040, 1200))
 
 
 def n(v):
@@ -107,9 +110,6 @@ def wall():
     for r, y in enumerate(range(-40, FLOOR_Y, 120)):
         for x in range(-60 + (r % 2) * 60, 1334, 120):
             out += rect(x + 8, y + 8, 104, 104, WALL_TILE, 16, INK, 0)
-    # a shelf of Keld's shop peeks in at the top left, a little window on the right
-    out += rect(880, 36, 170, 110, '#CDE8FF', 14) + line('M965 40 L965 142 M884 91 L1046 91', WHITE, 8)
-    out += rect(870, 28, 190, 126, 'none', 18)
     for x, y0, r1 in RISERS:
         y1 = ROWS[r1] if r1 is not None else FLOOR_Y + 20
         out += pipe(f'M{x} {ROWS[y0]} L{x} {y1}')
@@ -120,8 +120,8 @@ def wall():
             if r is not None:
                 out += circle(x, ROWS[r], 34, PIPE_JOINT, INK, 6) + circle(x - 10, ROWS[r] - 10, 7, PIPE_SHINE, INK, 0)
     # collars along the runs, so the pipes read as pipes
-    for y in ROWS:
-        for x in (160, 760, 1000, 1270):
+    for y, xs in zip(ROWS, COLLARS):
+        for x in xs:
             out += rect(x - 11, y - 34, 22, 68, PIPE_JOINT, 8, INK, 5)
     out += rect(-20, FLOOR_Y, 1374, 140, FLOOR, 0, INK, 6)
     for x in range(40, 1334, 160):
@@ -206,8 +206,8 @@ def stand():
     return out
 
 
-DRUM_BACK, DRUM_FRONT = 62, -80     # along the drum's axis, mouth to the left
-BACK_R, FRONT_R = 74, 44
+DRUM_BACK, DRUM_FRONT = 48, -62     # along the drum's axis, mouth to the left
+BACK_R, FRONT_R = 56, 34
 
 
 def drum(phase):
@@ -216,13 +216,13 @@ def drum(phase):
     def edge(x, side):
         t = (x - DRUM_FRONT) / (DRUM_BACK - DRUM_FRONT)
         return side * (FRONT_R + (BACK_R - FRONT_R) * t)
-    body = (f'M{DRUM_BACK} {-BACK_R} Q{DRUM_BACK + 68} 0 {DRUM_BACK} {BACK_R} L{DRUM_FRONT} {FRONT_R} '
+    body = (f'M{DRUM_BACK} {-BACK_R} Q{DRUM_BACK + 52} 0 {DRUM_BACK} {BACK_R} L{DRUM_FRONT} {FRONT_R} '
             f'Q{DRUM_FRONT - 10} 0 {DRUM_FRONT} {-FRONT_R} Z')
     out = path(body, ORANGE, INK, 6)
-    spacing, width, slant = 54, 20, 22
+    spacing, width, slant = 42, 16, 18
     lo, hi = DRUM_FRONT + 6, DRUM_BACK - 4
     for k in range(-2, 5):
-        a = DRUM_FRONT - 30 + k * spacing + phase * spacing / 3
+        a = DRUM_FRONT - 24 + k * spacing + phase * spacing / 3
         top = (max(lo, min(hi, a)), max(lo, min(hi, a + width)))
         bottom = (max(lo, min(hi, a + slant)), max(lo, min(hi, a + slant + width)))
         if top[1] - top[0] < 3 or bottom[1] - bottom[0] < 3:
@@ -230,9 +230,9 @@ def drum(phase):
         out += poly([(top[0], edge(top[0], -1) + 4), (top[1], edge(top[1], -1) + 4),
                      (bottom[1], edge(bottom[1], 1) - 4), (bottom[0], edge(bottom[0], 1) - 4)], WHITE, INK, 0)
     out += path(body, 'none', INK, 6)
-    out += ellipse(DRUM_FRONT - 4, 0, 13, FRONT_R + 2, GREY, INK, 6) + ellipse(DRUM_FRONT - 6, 0, 6, FRONT_R - 12, INK, INK, 0)
-    out += circle(0, 0, 14, GREY, INK, 5)
-    return group(out, 'translate(130 130) rotate(-38)')
+    out += ellipse(DRUM_FRONT - 4, 0, 11, FRONT_R + 2, GREY, INK, 6) + ellipse(DRUM_FRONT - 6, 0, 5, FRONT_R - 10, INK, INK, 0)
+    out += circle(0, 0, 12, GREY, INK, 5)
+    return group(out, 'translate(100 100) rotate(38)')
 
 
 # ---------- the thrown concrete ----------
@@ -252,13 +252,26 @@ def concrete_splat():
 # ---------- the transition picture ----------
 
 def transition():
-    out = rect(20, 330, 560, 60, FLOOR, 24, INK, 6)
-    out += ellipse(300, 352, 120, 16, WATER, WATER_INK, 5) + ellipse(280, 348, 50, 5, WATER_LIGHT, INK, 0)
-    out += pipe('M10 250 L590 250', 56) + circle(420, 250, 38, PIPE_JOINT) + circle(408, 238, 8, PIPE_SHINE, INK, 0)
-    out += rect(160 - 12, 250 - 38, 24, 76, PIPE_JOINT, 8, INK, 5)
-    out += leak_shape(110, 250, 170, 30) + leak_shape(300, 250, 200, 24)
-    out += patch_shape(520, 250, 40, 3)
-    out += duck_shape(220, 226, 0.8)
+    """The transition's picture: a rounded window onto the leaking pipe, with a duck on it."""
+    out = rect(8, 8, 584, 384, FLOOR, 40, INK, 0)
+    out += path('M8 300 L8 48 Q8 8 48 8 L552 8 Q592 8 592 48 L592 300 Z', WALL, INK, 0)
+    for r, y in enumerate(range(22, 290, 92)):
+        for x in range(22 + (r % 2) * 46, 560, 92):
+            out += rect(x, y, 80, 80, WALL_TILE, 14, INK, 0)
+    out += line('M8 300 L592 300', INK, 6)
+    for x in range(60, 592, 110):
+        out += line(f'M{x} 312 L{x - 30} 384', FLOOR_LINE, 6)
+    out += ellipse(300, 340, 120, 16, WATER, WATER_INK, 5) + ellipse(280, 336, 50, 5, WATER_LIGHT, INK, 0)
+    out += pipe('M70 200 L70 292') + pipe('M530 200 L530 70') + pipe('M70 200 L530 200', 56)
+    out += ellipse(70, 318, 44, 10, GREY, INK, 6)
+    for x in (70, 530):
+        out += circle(x, 200, 38, PIPE_JOINT) + circle(x - 12, 188, 8, PIPE_SHINE, INK, 0)
+    out += circle(530, 70, 34, 'none', INK, 20) + circle(530, 70, 34, 'none', '#F25C54', 9)
+    out += line('M496 70 L564 70 M530 36 L530 104', INK, 9) + circle(530, 70, 11, '#F25C54', INK, 5)
+    out += leak_shape(160, 200, 160, 26) + leak_shape(340, 200, 170, 22)
+    out += patch_shape(450, 200, 36, 3)
+    out += duck_shape(250, 176, 0.8)
+    out += rect(8, 8, 584, 384, 'none', 40, INK, 6)
     return out
 
 
@@ -271,7 +284,7 @@ def main():
     write('transition', 600, 400, transition())
     write('mixer/stand', 240, 150, stand())
     for i, letter in enumerate('abc'):
-        write(f'mixer/drum_{letter}', 260, 260, drum(i))
+        write(f'mixer/drum_{letter}', 200, 200, drum(i))
     write('concrete/blob', 140, 100, concrete_blob())
     write('concrete/splat', 140, 100, concrete_splat())
 

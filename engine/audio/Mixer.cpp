@@ -163,22 +163,28 @@ void Mixer::mixInto(float* out, int frames, int deviceRate) {
   limit(out, frames, deviceRate);
 }
 
-void Mixer::limit(float* out, int frames, int deviceRate) {
-  // Music, an effect and a voice together can add up past full scale. Rather than clip the
-  // peaks flat (a harsh crackle), the whole mix is turned down at once and comes back up over
-  // about a second; the gain glides across the buffer so the change makes no click.
-  float peak = 0;
-  for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::fabs(out[i]));
-  const float wanted = peak > 1.f ? 1.f / peak : 1.f;
-  const float from = limiterGain_;
-  const float recovery = static_cast<float>(frames) / static_cast<float>(deviceRate > 0 ? deviceRate : 48000);
-  const float to = wanted < from ? wanted : std::min(wanted, from + recovery);
-  for (int i = 0; i < frames; ++i) {
-    const float g = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-    out[2 * i] = std::clamp(out[2 * i] * g, -1.f, 1.f);
-    out[2 * i + 1] = std::clamp(out[2 * i + 1] * g, -1.f, 1.f);
+void Mixer::limit(float* out, int frames, int deviceRate) { limiter_.process(out, frames, deviceRate); }
+
+void SilentMixer::advance(double realSeconds) {
+  if (recordRate_ <= 0) {
+    skip(realSeconds);
+    return;
   }
-  limiterGain_ = to;
+  // Mixed for real, so a test hears what a sound card would have played.
+  recordClock_ += realSeconds * recordRate_;
+  const int frames = static_cast<int>(recordClock_);
+  recordClock_ -= frames;
+  if (frames <= 0) return;
+  const std::size_t from = recorded_.size();
+  recorded_.resize(from + 2 * static_cast<std::size_t>(frames), 0.f);
+  mixInto(recorded_.data() + from, frames, recordRate_);
+  releaseFinished();
+}
+
+void SilentMixer::record(int rate) {
+  recordRate_ = rate;
+  recordClock_ = 0;
+  recorded_.clear();
 }
 
 }  // namespace eng

@@ -34,7 +34,8 @@ void SubMenuCreator::start() {
 }
 
 void SubMenuCreator::update() {
-  // Developer keys: 1 to 4 choose a chapter without redrawing, Space redraws.
+  // Developer keys, only with --dev: 1 to 4 choose a chapter without redrawing, Space redraws.
+  if (!eng::Engine::current().settings().developer) return;
   const eng::Input& in = eng::input();
   const eng::Key keys[] = {eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4};
   for (int k = 0; k < 4; ++k)

@@ -131,15 +131,19 @@ TEST_F(ChapterMenu, TheBonusDuelButtonAppearsOnceThatGameIsBuilt) {
   ASSERT_TRUE(waitScene("Battleships", 10));
 }
 
-TEST_F(ChapterMenu, DeveloperKeysChooseAChapterAndSpaceRedraws) {
+TEST_F(ChapterMenu, DeveloperKeysChooseAChapterAndSpaceRedrawsOnlyWithDev) {
   openSubMenu(0);
-  engine->input().tapKey(eng::Key::Num3);
-  frames(1);
-  EXPECT_EQ(SubMenuCreator::index, 2);
-  EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_0") << "no redraw without Space";
-  engine->input().tapKey(eng::Key::Space);
-  frames(1);
-  EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_10");
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "--dev" : "no --dev");
+    engine->settings().developer = dev;
+    engine->input().tapKey(eng::Key::Num3);
+    frames(1);
+    EXPECT_EQ(SubMenuCreator::index, dev ? 2 : 0);
+    EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_0") << "no redraw without Space";
+    engine->input().tapKey(eng::Key::Space);
+    frames(1);
+    EXPECT_EQ(renderer("Game0").sprite, dev ? "menus/games/game_10" : "menus/games/game_0");
+  }
 }
 
 }  // namespace

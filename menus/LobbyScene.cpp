@@ -38,9 +38,12 @@ void buildLobby(eng::Scene&) {
   lobby.LocutionClip = "Lobby_Greeting";
   kit::label(kit::rect("Title", ui, {0.5f, 1}, {900, 130}, {0, -90}), "Quorvalen", 104, eng::Color::rgb(0x174A8C));
 
-  eng::Object& play = kit::image("Play", ui, "menus/lobby_play", {0.5f, 0}, {300, 150}, {0, 100});
+  // The arrow and the word share the button side by side, the word in the space right of it.
+  eng::Object& play = kit::image("Play", ui, "menus/lobby_play", {0.5f, 0}, {340, 150}, {0, 100});
+  kit::image("Arrow", play, "menus/lobby_play_arrow", {0.5f, 0.5f}, {60, 70}, {-102, 0}).get<eng::Image>()->raycastTarget = false;
   eng::Text& word = kit::label(play, "Play", 52, eng::Color::white());
-  eng::RectTransform::of(word.object()).place({0.5f, 0.5f}, {200, 70}, {26, 0});
+  word.minFontSize = 36;
+  eng::RectTransform::of(word.object()).place({0.5f, 0.5f}, {210, 90}, {43, 0});
   auto& tr = word.object().add<AutotranslatedText>();
   tr.translations = {{"es", "Jugar"}, {"la", "Jugar"}, {"en", "Play"},     {"de", "Spielen"}, {"fr", "Jouer"},
                      {"pt", "Jogar"}, {"ru", "Играть"}, {"it", "Gioca"}, {"ko", "놀기"}};

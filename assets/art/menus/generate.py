@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the menu art of this folder as SVG: flat fills, thick outlines, the characters' colours.
-The chapter titles are glyph outlines (DejaVu Sans Bold, NanumSquareRound Bold for Korean),
-since text inside SVG is not drawn. Needs python3-fonttools. Run it from anywhere."""
+The chapter titles are glyph outlines (Andika Bold, the game's face for beginning readers, and
+NanumSquareRound for Korean), since text inside SVG is not drawn. Needs python3-fonttools. Run it from anywhere."""
 import os, math
 from fontTools.ttLib import TTFont
 from fontTools.pens.svgPathPen import SVGPathPen
@@ -30,7 +30,8 @@ def st(fill, stroke=INK, sw=6):
 
 # ---------- text as paths ----------
 FONTS = {'latin': TTFont('/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'),
-         'hangul': TTFont('/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf')}
+         'hangul': TTFont('/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf'),
+         'andika': TTFont('/usr/share/fonts/truetype/andika/Andika-Bold.ttf')}
 def text_path(text, font_key, size, x, y, max_w, anchor='middle'):
     font = FONTS[font_key]
     gs = font.getGlyphSet(); cmap = font.getBestCmap(); upm = font['head'].unitsPerEm
@@ -78,8 +79,9 @@ svg('lobby_background', 1334, 750,
     '<path d="M0 560 Q300 420 640 540 Q980 430 1334 540 V750 H0 Z" fill="#3BB273" stroke="#1D6B42" stroke-width="8"/>'
     '<path d="M0 650 Q400 560 760 650 Q1060 590 1334 650 V750 H0 Z" fill="#B8F0CF" stroke="#1D6B42" stroke-width="8"/>'
     '<path d="M140 150 q40 -50 90 -10 q50 -30 80 20 q40 10 20 50 h-190 q-40 -30 0 -60 Z" fill="#FFFFFF" stroke="#5C6B7A" stroke-width="6"/>')
-svg('lobby_play', 300, 150, f'<rect x="6" y="6" width="288" height="138" rx="69" {st("#F25C54", "#9C4F0B", 8)}/>'
-    f'<path d="M44 45 L92 75 L44 105 Z" {st("#FFFFFF", "#9C4F0B", 6)}/>')
+# The play button and its arrow are two pictures, so the word beside the arrow keeps clear of it.
+svg('lobby_play', 340, 150, f'<rect x="6" y="6" width="328" height="138" rx="69" {st("#F25C54", "#9C4F0B", 8)}/>')
+svg('lobby_play_arrow', 60, 70, f'<path d="M8 6 L54 35 L8 64 Z" {st("#FFFFFF", "#9C4F0B", 6)}/>')
 def character(k, hat):
     main, light, dark, acc = LOOK[k]
     return (f'<ellipse cx="100" cy="130" rx="78" ry="70" {st(main, dark, 8)}/>'
@@ -119,13 +121,46 @@ TITLES = {
  'TheGreatStorm': dict(es='La gran tormenta', en='The Great Storm', de='Der große Sturm', fr='La grande tempête',
                        pt='A grande tempestade', ru='Великая буря', it='La grande tempesta', ko='큰 폭풍'),
 }
+def advance(text, font_key, size):
+    font = FONTS[font_key]
+    cmap = font.getBestCmap(); hmtx = font['hmtx']
+    return sum(hmtx[cmap.get(ord(c), '.notdef')][0] for c in text) * size / font['head'].unitsPerEm
+
+def fitted_lines(text, font_key, max_w, max_h, size=40, smallest=24):
+    """The words on one line at the full size when they fit, else on two balanced lines, and
+    only then smaller: a long title wraps before it shrinks."""
+    words = text.split(' ')
+    splits = [[text]] + sorted(([' '.join(words[:i]), ' '.join(words[i:])] for i in range(1, len(words))),
+                               key=lambda ls: max(advance(l, font_key, 1) for l in ls))
+    for s in range(size, smallest - 1, -1):
+        for lines in splits:
+            if len(lines) * s * 1.05 <= max_h and all(advance(l, font_key, s) <= max_w for l in lines):
+                return lines, s
+    return splits[min(1, len(splits) - 1)], smallest
+
+# Each chapter button wears a ribbon in its chapter's light colour; its title, one picture per
+# language, holds only the words, in the chapter's dark colour, inside the ribbon's notches.
+RIBBON = 'M14 16 H326 L308 62 L326 108 H14 L32 62 Z'
 for ci, (chap, texts) in enumerate(TITLES.items()):
     main, light, dark, acc = LOOK[chapters[ci][0]]
+    svg(f'ribbon_{ci}', 340, 124, f'<path d="{RIBBON}" {st(light, dark, 6)}/>')
     for code, t in texts.items():
-        path = text_path(t, 'hangul' if code == 'ko' else 'latin', 40, 170, 62, 290)
-        svg(f'titles/{chap}_{code}', 340, 96,
-            f'<path d="M14 18 H326 L312 48 L326 78 H14 L28 48 Z" {st(main, dark, 6)}/>'
-            f'<path d="{path}" fill="#FFFFFF" stroke="{dark}" stroke-width="2"/>')
+        key = 'hangul' if code == 'ko' else 'andika'
+        lines, size = fitted_lines(t, key, 256, 78)
+        step = size * 1.02
+        top = 62 - step * (len(lines) - 1) / 2 + size * 0.36
+        path = ''.join(text_path(l, key, size, 170, top + i * step, 256) for i, l in enumerate(lines))
+        svg(f'titles/{chap}_{code}', 340, 124, f'<path d="{path}" fill="{dark}"/>')
+
+# ---------- end pop-up ----------
+# The face textures of the pop-up's title, by look: the look's dark colour over a deeper shade
+# of it, dark enough to read on the cream panel.
+def deeper(c, k=0.72):
+    return '#' + ''.join(f'{int(int(c[i:i + 2], 16) * k):02X}' for i in (1, 3, 5))
+for k in ORDER:
+    main, light, dark, acc = LOOK[k]
+    svg(f'title_face_{k}', 512, 64, f'<rect x="0" y="0" width="512" height="36" fill="{dark}"/>'
+        f'<rect x="0" y="36" width="512" height="28" fill="{deeper(dark)}"/>')
 
 # ---------- sub-menu ----------
 svg('submenu_background', 1334, 750, '<rect width="1334" height="750" fill="#D7DEE5"/>'
@@ -172,5 +207,7 @@ svg('blocker_1', 160, 200, f'<ellipse cx="80" cy="140" rx="60" ry="55" {st("#F2C
 svg('bonus_battleships', 150, 150, f'<circle cx="75" cy="75" r="68" {st("#A9D1FF", "#174A8C", 8)}/>' + icons[16].format(a='#FFD23F', d='#174A8C'))
 svg('language_board', 940, 660, f'<rect x="10" y="10" width="920" height="640" rx="60" {st("#FFFFFF", "#174A8C", 10)}/>')
 svg('language_button', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx="40" {st("#A9D1FF", "#174A8C", 6)}/>')
+svg('language_button_current', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx="40" {st("#FFD23F", "#174A8C", 10)}/>')
+svg('language_tick', 56, 56, f'<circle cx="28" cy="28" r="24" {st("#3BB273", "#1D6B42", 5)}/><path d="M16 29 L25 38 L41 19" {st("none", "#FFFFFF", 7)}/>')
 svg('language_close', 96, 96, f'<circle cx="48" cy="48" r="42" {st("#F25C54", "#9C4F0B", 6)}/><path d="M32 32 L64 64 M64 32 L32 64" {st("none", "#FFFFFF", 10)}/>')
 print('ok')

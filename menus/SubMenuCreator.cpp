@@ -58,6 +58,9 @@ void SubMenuCreator::SetButtons() {
     eng::SpriteRenderer* r = buttons[static_cast<std::size_t>(p)].get();
     if (!r) continue;
     r->sprite = data->spriteButtons[static_cast<std::size_t>(p)];
+    for (std::size_t v = 0; v < data->variants.size(); ++v)
+      if (eng::Object* badge = r->object().child(v); badge && !data->variants[v].empty())
+        if (auto* picture = badge->get<eng::SpriteRenderer>()) picture->sprite = data->variants[v];
     if (p >= 2)
       if (eng::Object* blocker = r->object().find("Blocker")) blocker->setActive(false);
     HardCodedAnim(p);

@@ -57,6 +57,26 @@ TEST_F(ChapterMenu, SubMenuOfChapterThreeShowsItsBlockersVariantsAndPictures) {
     EXPECT_EQ(o->get<eng::SpriteRenderer>()->sprite, "menus/blocker_1");
   }
   EXPECT_GT(blockers, 0);
+  EXPECT_EQ(renderer("Game0/Variant1").sprite, "cast/keld/portrait") << "the badge shows who plays";
+}
+
+TEST_F(ChapterMenu, EachChaptersSubMenuShowsPicturesOfThatChapter) {
+  const char* pictures[] = {"menus/blocker_0", "menus/blocker_chapter_1", "menus/blocker_chapter_2", "menus/blocker_1"};
+  const char* friends[] = {"nilo", "suvi", "brax", "heli"};
+  openSubMenu(0);
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c);
+    SubMenuCreator::index = c;
+    engine->scenes().load("SubMenu");
+    ASSERT_TRUE(waitScene("SubMenu"));
+    frames(2);
+    for (eng::Object* o : engine->scenes().active()->rootObjects()) {
+      if (o->name() == "CharacterBlocker") {
+        EXPECT_EQ(o->get<eng::SpriteRenderer>()->sprite, pictures[c]);
+      }
+    }
+    EXPECT_EQ(renderer("Game0/Variant0").sprite, std::string("cast/") + friends[c] + "/portrait");
+  }
 }
 
 TEST_F(ChapterMenu, VariantTableByChapterAndPosition) {

@@ -7,10 +7,12 @@
 #include "core/Main.h"
 #include "core/Wallet.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -51,6 +53,16 @@ std::string_view EndPopUp::TitleFor(std::string_view language) {
 }
 
 void EndPopUp::onEnable() {
+  // The shade covers the camera's whole view, wherever the camera looks.
+  if (eng::SpriteRenderer* shade = dim.get())
+    if (eng::Camera* cam = eng::Camera::main()) {
+      const eng::ScreenSize screen = eng::Engine::current().platform().screenSize();
+      const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 16.f / 9.f;
+      const float h = 2 * cam->orthographicSize;
+      const eng::Vec3 c = cam->transform().position();
+      shade->transform().setPosition({c.x, c.y, 0});
+      shade->size = {h * aspect + 0.2f, h + 0.2f};
+    }
   if (titleSet_) return;
   titleSet_ = true;
   Main* m = Main::Instance();
@@ -166,10 +178,14 @@ EndPopUp& buildEndPopUp(Level& level) {
   eng::Object& root = eng::Object::create("EndPopUp");
   eng::Canvas& canvas = root.add<eng::Canvas>();
   canvas.sortingOrder = 500;
-  // The finished game stays in view behind the pop-up, dimmed, and takes no more presses.
-  eng::Object& dim = uiObject("Dim", root, {0.5f, 0.5f}, {1334, 750});
-  eng::RectTransform::of(dim).stretch();
-  dim.add<eng::Image>().color = eng::Color::rgb(0x2E3A46, 0.5f);
+  // The finished game stays in view behind the pop-up, dimmed (under the win's stars, which
+  // fly above it), and takes no more presses.
+  eng::Object& block = uiObject("Block", root, {0.5f, 0.5f}, {1334, 750});
+  eng::RectTransform::of(block).stretch();
+  block.add<eng::Image>().color = eng::Color::rgb(0x2E3A46, 0.f);
+  eng::Object& dim = eng::Object::create("Dim", &root);
+  eng::SpriteRenderer& shade = dim.add<eng::SpriteRenderer>("menus/dim");
+  shade.sortingOrder = 1800;
   eng::Object& panel = uiObject("Panel", root, {0.5f, 0.5f}, {720, 560}, {0, -10});
   panel.add<eng::Image>("presentation/popup_panel");
 
@@ -202,6 +218,7 @@ EndPopUp& buildEndPopUp(Level& level) {
   popUp.wellDoneText = text;
   popUp.audioBackground = {"EndMusic"};
   popUp.puzzle = puzzle;
+  popUp.dim = shade;
   for (std::size_t c = 0; c < kCharacterCount; ++c) {
     popUp.textures[c] = std::string("menus/title_face_") + kLookNames[c];
     popUp.particles[c] = celebration(c);

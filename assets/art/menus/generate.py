@@ -162,6 +162,9 @@ for k in ORDER:
     svg(f'title_face_{k}', 512, 64, f'<rect x="0" y="0" width="512" height="36" fill="{dark}"/>'
         f'<rect x="0" y="36" width="512" height="28" fill="{deeper(dark)}"/>')
 
+# The shade the end pop-up lays over the finished game (stretched to the camera's view).
+svg('dim', 100, 100, '<rect width="100" height="100" fill="#2E3A46" fill-opacity="0.5"/>')
+
 # ---------- sub-menu ----------
 svg('submenu_background', 1334, 750, '<rect width="1334" height="750" fill="#D7DEE5"/>'
     + ''.join(f'<path d="M{x} {y} l12 26 l28 4 l-20 20 l5 28 l-25 -13 l-25 13 l5 -28 l-20 -20 l28 -4 Z" fill="#FFFFFF" fill-opacity="0.6"/>'

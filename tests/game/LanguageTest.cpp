@@ -53,6 +53,14 @@ TEST_F(Language, PanelOpensInTheProfilesLanguageWithNineLabelledButtonsAndMarksI
   EXPECT_EQ(Menu::Lenguage::ButtonLabel("xx"), "");
 }
 
+TEST_F(Language, TheSplashTellsTheParentsItsPromiseInTheirLanguage) {
+  profile.Language = "de";
+  startGame();
+  seconds(4);
+  EXPECT_TRUE(shown("Splash/Panel2"));
+  EXPECT_EQ(find("Splash/Panel2/Promise/Label")->get<eng::Text>()->text, "Für Kinder gemacht\nKeine Werbung · Kein Netz");
+}
+
 TEST_F(Language, LatinAmericanSpanishShowsTheSpanishTitlePictures) {
   profile.Language = "la";
   startAt("Menu");

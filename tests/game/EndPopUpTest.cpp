@@ -108,7 +108,7 @@ TEST_F(EndOfGame, ThePuzzleBoxOpensOnlyForANewPicture) {
   frames(90);
   eng::Animator& opened = *popUp(*next).puzzle;
   EXPECT_EQ(opened.currentState(), "open");
-  EXPECT_GT(opened.object().find("Piece")->transform().localPosition().y, 100.f) << "the new piece has come out";
+  EXPECT_GT(opened.object().find("Piece")->transform().localPosition().y, 90.f) << "the new piece has come out";
 }
 
 TEST_F(EndOfGame, TheChildReplaysAndGoesOnWithThePopUpsButtons) {

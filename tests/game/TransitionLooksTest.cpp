@@ -101,7 +101,7 @@ TEST_F(TransitionLooks, KoreanPopUpIsWrittenInHangul) {
   EndPopUp& p = popUp(*lv);
   EXPECT_EQ(p.wellDoneText->text, "잘 했어요!");
   EXPECT_TRUE(eng::Fonts::shared().missingGlyphs(p.wellDoneText->text).empty()) << "a Hangul face is installed";
-  EXPECT_EQ(p.wellDoneText->faceTexture, "presentation/title_keld");
+  EXPECT_EQ(p.wellDoneText->faceTexture, "menus/title_face_keld");
   EXPECT_TRUE(eng::saveScreenshot(*engine, shot("popup_ko.png")));
 }
 

@@ -309,3 +309,104 @@ def rag(x, y, s=1.0, fill=YELLOW):
 
 def sponge(x, y, s=1.0, fill=YELLOW):
     return rect(x - 50 * s, y - 30 * s, 100 * s, 60 * s, fill, 18 * s, INK, 6) + ''.join(circle(x + dx * s, y + dy * s, 6 * s, '#C9A227', INK, 0) for dx, dy in ((-24, -8), (6, 10), (26, -10), (-6, -14)))
+
+
+def stamp(x, y, s=1.0, fill=LOOK['suvi']['main']):
+    """A postage stamp with a heart, centred on (x, y)."""
+    out = rect(x - 40 * s, y - 50 * s, 80 * s, 100 * s, WHITE, 6, INK, 6)
+    for i in range(5):
+        out += circle(x - 40 * s + i * 20 * s, y - 50 * s, 5 * s, '#F4F0FA', INK, 0) + circle(x - 40 * s + i * 20 * s, y + 50 * s, 5 * s, '#F4F0FA', INK, 0)
+    return out + rect(x - 28 * s, y - 38 * s, 56 * s, 76 * s, fill, 4, INK, 4) + heart(x, y, 16 * s, PINK, INK, 3)
+
+
+def flower(x, y, s=1.0, petals=PINK, heart_col=YELLOW):
+    out = stroke(f'M{n(x)} {n(y)} L{n(x)} {n(y + 50 * s)}', '#3BB273', 8 * s)
+    for a in range(0, 360, 60):
+        r = math.radians(a)
+        out += circle(x + 22 * s * math.cos(r), y + 22 * s * math.sin(r), 16 * s, petals, INK, 4)
+    return out + circle(x, y, 14 * s, heart_col, INK, 4)
+
+
+def fish(x, y, s=1.0, fill=ORANGE):
+    return (path(f'M{n(x + 40 * s)} {n(y)} Q{n(x + 10 * s)} {n(y - 32 * s)} {n(x - 26 * s)} {n(y - 8 * s)} L{n(x - 46 * s)} {n(y - 26 * s)} L{n(x - 44 * s)} {n(y + 26 * s)} '
+                 f'L{n(x - 26 * s)} {n(y + 8 * s)} Q{n(x + 10 * s)} {n(y + 32 * s)} {n(x + 40 * s)} {n(y)} Z', fill, INK, 5)
+            + circle(x + 18 * s, y - 5 * s, 5 * s, INK, INK, 0))
+
+
+def apple(x, y, s=1.0, fill=RED):
+    return (path(f'M{n(x)} {n(y - 24 * s)} Q{n(x + 40 * s)} {n(y - 44 * s)} {n(x + 36 * s)} {n(y)} Q{n(x + 30 * s)} {n(y + 36 * s)} {n(x)} {n(y + 30 * s)} '
+                 f'Q{n(x - 30 * s)} {n(y + 36 * s)} {n(x - 36 * s)} {n(y)} Q{n(x - 40 * s)} {n(y - 44 * s)} {n(x)} {n(y - 24 * s)} Z', fill, INK, 5)
+            + stroke(f'M{n(x)} {n(y - 24 * s)} L{n(x + 4 * s)} {n(y - 40 * s)}', WOOD_DARK, 6 * s)
+            + path(f'M{n(x + 4 * s)} {n(y - 34 * s)} Q{n(x + 22 * s)} {n(y - 48 * s)} {n(x + 26 * s)} {n(y - 34 * s)} Q{n(x + 14 * s)} {n(y - 26 * s)} {n(x + 4 * s)} {n(y - 34 * s)} Z', GREEN, INK, 3))
+
+
+def mini_house(x, y, s=1.0, roof=RED, wall=WHITE):
+    return (rect(x - 30 * s, y - 8 * s, 60 * s, 40 * s, wall, 4, INK, 5) + poly([(x - 40 * s, y - 6 * s), (x, y - 38 * s), (x + 40 * s, y - 6 * s)], roof, INK, 5)
+            + rect(x - 8 * s, y + 8 * s, 16 * s, 24 * s, BLUE, 3, INK, 4))
+
+
+def mini_moon(x, y, s=1.0):
+    return path(f'M{n(x + 6 * s)} {n(y - 34 * s)} A{n(34 * s)} {n(34 * s)} 0 1 0 {n(x + 34 * s)} {n(y + 16 * s)} A{n(26 * s)} {n(26 * s)} 0 0 1 {n(x + 6 * s)} {n(y - 34 * s)} Z', '#FFF0B3', '#9A7412', 5)
+
+
+def mini_sun(x, y, s=1.0):
+    out = ''.join(stroke(f'M{n(x + 26 * s * math.cos(a))} {n(y + 26 * s * math.sin(a))} L{n(x + 40 * s * math.cos(a))} {n(y + 40 * s * math.sin(a))}', '#F2C230', 7 * s)
+                  for a in [i * math.pi / 4 for i in range(8)])
+    return out + circle(x, y, 20 * s, YELLOW, '#9A7412', 5)
+
+
+def symbol(kind, x, y, s=1.0):
+    """One of the picture symbols the word games show, about 100 px across at s = 1."""
+    draw = {
+        'envelope': lambda: envelope(x, y, 96 * s, 66 * s),
+        'stamp': lambda: stamp(x, y, 0.8 * s),
+        'star': lambda: star(x, y, 44 * s),
+        'heart': lambda: heart(x, y, 38 * s, RED),
+        'sun': lambda: mini_sun(x, y, s),
+        'moon': lambda: mini_moon(x, y, s),
+        'flower': lambda: flower(x, y - 12 * s, s),
+        'fish': lambda: fish(x, y, s),
+        'apple': lambda: apple(x, y + 4 * s, s),
+        'house': lambda: mini_house(x, y, s),
+        'pencil': lambda: pencil(x + 40 * s, y - 30 * s, 100 * s, -37),
+        'drop': lambda: drop(x, y, 40 * s),
+    }
+    return draw[kind]()
+
+
+def dice(x, y, size, count, fill=WHITE, pip=INK):
+    """A die face showing count (1 to 6), centred on (x, y): numbers a child counts."""
+    out = rect(x - size / 2, y - size / 2, size, size, fill, size * 0.2, INK, 6)
+    q = size * 0.27
+    spots = {1: [(0, 0)], 2: [(-q, -q), (q, q)], 3: [(-q, -q), (0, 0), (q, q)], 4: [(-q, -q), (q, -q), (-q, q), (q, q)],
+             5: [(-q, -q), (q, -q), (0, 0), (-q, q), (q, q)], 6: [(-q, -q), (q, -q), (-q, 0), (q, 0), (-q, q), (q, q)]}[count]
+    return out + ''.join(circle(x + dx, y + dy, size * 0.09, pip, INK, 0) for dx, dy in spots)
+
+
+def plus_sign(x, y, r, fill=WHITE):
+    return path(f'M{n(x - r * 0.3)} {n(y - r)} L{n(x + r * 0.3)} {n(y - r)} L{n(x + r * 0.3)} {n(y - r * 0.3)} L{n(x + r)} {n(y - r * 0.3)} '
+                f'L{n(x + r)} {n(y + r * 0.3)} L{n(x + r * 0.3)} {n(y + r * 0.3)} L{n(x + r * 0.3)} {n(y + r)} L{n(x - r * 0.3)} {n(y + r)} '
+                f'L{n(x - r * 0.3)} {n(y + r * 0.3)} L{n(x - r)} {n(y + r * 0.3)} L{n(x - r)} {n(y - r * 0.3)} L{n(x - r * 0.3)} {n(y - r * 0.3)} Z', fill, INK, 5)
+
+
+def arrow_tile(x, y, size, direction, fill=WHITE, arrow=LOOK['brax']['main']):
+    """An arrow card of the route game: 'up', 'right', 'down' or 'left'."""
+    rot = {'up': -90, 'right': 0, 'down': 90, 'left': 180}[direction]
+    a = size * 0.32
+    body = path(f'M{n(-a)} {n(-a * 0.35)} L{n(a * 0.1)} {n(-a * 0.35)} L{n(a * 0.1)} {n(-a * 0.9)} L{n(a)} 0 L{n(a * 0.1)} {n(a * 0.9)} '
+                f'L{n(a * 0.1)} {n(a * 0.35)} L{n(-a)} {n(a * 0.35)} Z', arrow, INK, 5)
+    return rect(x - size / 2, y - size / 2, size, size, fill, size * 0.18, INK, 6) + f'<g transform="translate({n(x)} {n(y)}) rotate({rot})">{body}</g>'
+
+
+def magnifier(x, y, s=1.0, rot=-40):
+    body = (stroke('M40 0 L110 0', INK, 28) + stroke('M44 0 L110 0', WOOD, 14) + circle(0, 0, 44, '#E4F3FF', INK, 10)
+            + stroke('M-20 -16 Q-10 -28 6 -28', WHITE, 7))
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def post_box(x, y, s=1.0, fill=LOOK['suvi']['main']):
+    """Suvi's post box standing on (x, y)."""
+    return (rect(x - 14 * s, y - 90 * s, 28 * s, 90 * s, GREY, 6, INK, 6)
+            + path(f'M{n(x - 70 * s)} {n(y - 90 * s)} L{n(x - 70 * s)} {n(y - 230 * s)} Q{n(x - 70 * s)} {n(y - 300 * s)} {n(x)} {n(y - 300 * s)} '
+                   f'Q{n(x + 70 * s)} {n(y - 300 * s)} {n(x + 70 * s)} {n(y - 230 * s)} L{n(x + 70 * s)} {n(y - 90 * s)} Z', fill, INK, 6)
+            + rect(x - 44 * s, y - 236 * s, 88 * s, 18 * s, INK, 8, INK, 0) + heart(x, y - 160 * s, 24 * s, PINK, INK, 4))

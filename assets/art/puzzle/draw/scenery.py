@@ -184,5 +184,6 @@ def notes(points, colour=PURPLE):
     """Music notes floating (a lullaby)."""
     out = ''
     for x, y, s in points:
-        out += ellipse(x, y, 16 * s, 12 * s, colour, INK, 4) + stroke(f'M{n(x + 14 * s)} {n(y)} L{n(x + 14 * s)} {n(y - 60 * s)} Q{n(x + 30 * s)} {n(y - 50 * s)} {n(x + 34 * s)} {n(y - 34 * s)}', INK, 6)
+        out += tube(f'M{n(x + 14 * s)} {n(y)} L{n(x + 14 * s)} {n(y - 60 * s)} Q{n(x + 30 * s)} {n(y - 50 * s)} {n(x + 34 * s)} {n(y - 34 * s)}', colour, 5 * s, INK, 3)
+        out += ellipse(x, y, 16 * s, 12 * s, colour, INK, 4)
     return out

@@ -161,3 +161,16 @@ def helicopter(pilot=True, rotor_blur=True, pilot_pose=None, wave=False):
     out += circle(-60, -216, 26, GLASS, INK, 6)
     out += rect(-120, -100, 60, 14, HELI['dark'], 7, INK, 0)
     return out
+
+
+def truck_top(rot=0):
+    """The truck seen from above, facing right before rot, centred on (0, 0), about 200 px long:
+    the blue bed, the orange cab with its windscreen, and its eyes peeking over the front."""
+    body = (rect(-100, -52, 120, 104, BRAX['accent'], 14, INK, 6) + rect(-88, -40, 96, 80, '#A9D1FF', 10, INK, 4)
+            + rect(14, -50, 90, 100, BRAX['main'], 22, INK, 6) + rect(66, -40, 22, 80, GLASS, 8, INK, 5)
+            + circle(40, 0, 12, BRAX['accent'], INK, 4)
+            + eye(102, -26, 13, (1, 0), lid=False) + eye(102, 26, 13, (1, 0), lid=False))
+    for x in (-70, 70):
+        for y in (-58, 58):
+            body += rect(x - 22, y - 10, 44, 20, INK, 8, INK, 0)
+    return f'<g transform="rotate({n(rot)})">{body}</g>'

@@ -410,3 +410,147 @@ def post_box(x, y, s=1.0, fill=LOOK['suvi']['main']):
             + path(f'M{n(x - 70 * s)} {n(y - 90 * s)} L{n(x - 70 * s)} {n(y - 230 * s)} Q{n(x - 70 * s)} {n(y - 300 * s)} {n(x)} {n(y - 300 * s)} '
                    f'Q{n(x + 70 * s)} {n(y - 300 * s)} {n(x + 70 * s)} {n(y - 230 * s)} L{n(x + 70 * s)} {n(y - 90 * s)} Z', fill, INK, 6)
             + rect(x - 44 * s, y - 236 * s, 88 * s, 18 * s, INK, 8, INK, 0) + heart(x, y - 160 * s, 24 * s, PINK, INK, 4))
+
+
+# The ten paint colours of the paint shop, each with its own mark, in the shelf's order.
+PAINTS = [('#F25C54', 'circle'), ('#F28C28', 'star'), ('#FFD23F', 'heart'), ('#3BB273', 'square'), ('#2F7DE1', 'triangle'),
+          ('#8E5CD9', 'drop'), ('#FFB3C7', 'circle'), ('#8A5A2B', 'star'), ('#FFFFFF', 'heart'), ('#2E3A46', 'square')]
+
+
+def paint_pot(x, y, s, index):
+    colour, mark = PAINTS[index]
+    return bucket(x, y, s, colour, colour, True, mark)
+
+
+def check_button(x, y, r=56, fill=GREEN):
+    return circle(x, y, r, fill, INK, 7) + stroke(f'M{n(x - r * 0.42)} {n(y)} L{n(x - r * 0.1)} {n(y + r * 0.34)} L{n(x + r * 0.45)} {n(y - r * 0.34)}', WHITE, r * 0.2)
+
+
+def undo_button(x, y, r=46, fill=ORANGE):
+    return (circle(x, y, r, fill, INK, 7)
+            + stroke(f'M{n(x + r * 0.4)} {n(y + r * 0.3)} Q{n(x + r * 0.4)} {n(y - r * 0.4)} {n(x - r * 0.2)} {n(y - r * 0.4)} L{n(x - r * 0.3)} {n(y - r * 0.4)}', WHITE, r * 0.2)
+            + poly([(x - r * 0.55, y - r * 0.4), (x - r * 0.15, y - r * 0.72), (x - r * 0.15, y - r * 0.08)], WHITE, WHITE, 2))
+
+
+def cart(x, y, s=1.0, contents=''):
+    """A shopping cart on (x, y) (the foot of its front wheel), handle on the left; contents are
+    drawn inside its basket (its floor at y - 110 s, from x - 180 s to x + 10 s)."""
+    out = contents
+    out += path(f'M{n(x - 200 * s)} {n(y - 250 * s)} L{n(x + 30 * s)} {n(y - 250 * s)} L{n(x)} {n(y - 100 * s)} L{n(x - 170 * s)} {n(y - 100 * s)} Z',
+                'none', INK, 0)
+    for i in range(1, 5):
+        t = i / 5
+        out += stroke(f'M{n(x - 200 * s + 230 * s * t)} {n(y - 250 * s)} L{n(x - 170 * s + 170 * s * t)} {n(y - 100 * s)}', GREY, 5 * s)
+    out += stroke(f'M{n(x - 188 * s)} {n(y - 180 * s)} L{n(x + 16 * s)} {n(y - 180 * s)}', GREY, 5 * s)
+    out += stroke(f'M{n(x - 200 * s)} {n(y - 250 * s)} L{n(x + 30 * s)} {n(y - 250 * s)} L{n(x)} {n(y - 100 * s)} L{n(x - 170 * s)} {n(y - 100 * s)} Z', INK, 9 * s)
+    out += stroke(f'M{n(x - 200 * s)} {n(y - 250 * s)} L{n(x - 250 * s)} {n(y - 300 * s)}', INK, 10 * s) + rect(x - 280 * s, y - 314 * s, 50 * s, 22 * s, RED, 10 * s, INK, 5)
+    out += stroke(f'M{n(x - 170 * s)} {n(y - 100 * s)} L{n(x - 170 * s)} {n(y - 40 * s)} L{n(x)} {n(y - 40 * s)}', INK, 9 * s)
+    for wx in (x - 150 * s, x - 20 * s):
+        out += circle(wx, y - 20 * s, 20 * s, INK, INK, 0) + circle(wx, y - 20 * s, 7 * s, GREY_LIGHT, INK, 0)
+    return out
+
+
+def roller(x, y, length=260, rot=0, paint=BLUE):
+    """A paint roller whose roller is at (x, y), its handle going down before rot."""
+    L = length
+    body = (stroke(f'M0 30 L0 {n(L)}', INK, 18) + stroke(f'M0 30 L0 {n(L)}', WOOD, 8)
+            + stroke('M0 30 L0 10 L50 10 L50 -6', INK, 8) + rect(-10, -36, 120, 44, paint, 18, INK, 6))
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)})">{body}</g>'
+
+
+def ladder(x, y, h=420, w=120):
+    out = stroke(f'M{n(x)} {n(y)} L{n(x + 30)} {n(y - h)} M{n(x + w)} {n(y)} L{n(x + w - 30)} {n(y - h)}', INK, 22)
+    out += stroke(f'M{n(x)} {n(y)} L{n(x + 30)} {n(y - h)} M{n(x + w)} {n(y)} L{n(x + w - 30)} {n(y - h)}', WOOD, 10)
+    for i in range(1, 6):
+        t = i / 6
+        out += stroke(f'M{n(x + 30 * t)} {n(y - h * t)} L{n(x + w - 30 * t)} {n(y - h * t)}', INK, 14) + stroke(f'M{n(x + 30 * t + 4)} {n(y - h * t)} L{n(x + w - 30 * t - 4)} {n(y - h * t)}', WOOD, 5)
+    return out
+
+
+def palette(x, y, s=1.0, colours=('#F25C54', '#FFD23F', '#2F7DE1', '#3BB273', '#8E5CD9')):
+    out = path(blob(x, y, 90 * s, 62 * s, 9, 0.08, 1), '#F4E6CF', INK, 6) + circle(x + 44 * s, y + 18 * s, 14 * s, '#FFF6EC', INK, 4)
+    for i, c in enumerate(colours):
+        a = math.radians(200 + i * 36)
+        out += circle(x + 52 * s * math.cos(a) - 10 * s, y + 36 * s * math.sin(a), 15 * s, c, INK, 4)
+    return out
+
+
+def easel(x, y, w=520, h=420):
+    """An easel standing on y, its canvas from (x, y - h - 120) w x h; returns (legs, canvas top-left)."""
+    out = stroke(f'M{n(x + 40)} {n(y)} L{n(x + w / 2)} {n(y - h - 180)} L{n(x + w - 40)} {n(y)} M{n(x + w / 2)} {n(y - h - 180)} L{n(x + w / 2)} {n(y)}', INK, 24)
+    out += stroke(f'M{n(x + 40)} {n(y)} L{n(x + w / 2)} {n(y - h - 180)} L{n(x + w - 40)} {n(y)} M{n(x + w / 2)} {n(y - h - 180)} L{n(x + w / 2)} {n(y)}', WOOD, 12)
+    out += rect(x - 20, y - 130, w + 40, 24, WOOD, 8, INK, 6)
+    return out, (x, y - h - 130)
+
+
+def teddy(x, y, s=1.0, fill='#C98B4F'):
+    """A teddy bear sitting on (x, y)."""
+    out = ellipse(x, y - 60 * s, 56 * s, 60 * s, fill, INK, 6) + ellipse(x, y - 50 * s, 30 * s, 32 * s, '#F4D8B0', INK, 4)
+    for dx in (-50, 50):
+        out += ellipse(x + dx * s, y - 14 * s, 22 * s, 16 * s, fill, INK, 5) + ellipse(x + dx * 1.1 * s, y - 76 * s, 16 * s, 24 * s, fill, INK, 5)
+    out += circle(x - 34 * s, y - 188 * s, 20 * s, fill, INK, 6) + circle(x + 34 * s, y - 188 * s, 20 * s, fill, INK, 6)
+    out += circle(x, y - 150 * s, 50 * s, fill, INK, 6) + ellipse(x, y - 134 * s, 22 * s, 16 * s, '#F4D8B0', INK, 4)
+    out += circle(x - 18 * s, y - 160 * s, 6 * s, INK, INK, 0) + circle(x + 18 * s, y - 160 * s, 6 * s, INK, INK, 0) + ellipse(x, y - 140 * s, 8 * s, 6 * s, INK, INK, 0)
+    return out + path(f'M{n(x - 30 * s)} {n(y - 104 * s)} L{n(x + 30 * s)} {n(y - 104 * s)} L{n(x)} {n(y - 90 * s)} Z', RED, INK, 4)
+
+
+def blocks(x, y, s=1.0):
+    """A little stack of toy blocks standing on (x, y)."""
+    out = rect(x - 70 * s, y - 60 * s, 60 * s, 60 * s, RED, 8 * s, INK, 5) + rect(x, y - 60 * s, 60 * s, 60 * s, BLUE, 8 * s, INK, 5)
+    out += rect(x - 36 * s, y - 120 * s, 60 * s, 60 * s, YELLOW, 8 * s, INK, 5)
+    return out + star(x - 40 * s, y - 30 * s, 14 * s, WHITE, INK, 3) + circle(x + 30 * s, y - 30 * s, 12 * s, WHITE, INK, 3) + heart(x - 6 * s, y - 90 * s, 12 * s, WHITE, INK, 3)
+
+
+def toy_car(x, y, s=1.0, fill=GREEN):
+    out = path(f'M{n(x - 80 * s)} {n(y - 24 * s)} L{n(x - 80 * s)} {n(y - 56 * s)} L{n(x - 40 * s)} {n(y - 60 * s)} L{n(x - 20 * s)} {n(y - 96 * s)} '
+               f'L{n(x + 36 * s)} {n(y - 96 * s)} L{n(x + 60 * s)} {n(y - 60 * s)} L{n(x + 84 * s)} {n(y - 52 * s)} L{n(x + 84 * s)} {n(y - 24 * s)} Z', fill, INK, 6)
+    out += path(f'M{n(x - 10 * s)} {n(y - 62 * s)} L{n(x + 2 * s)} {n(y - 86 * s)} L{n(x + 30 * s)} {n(y - 86 * s)} L{n(x + 44 * s)} {n(y - 62 * s)} Z', '#E4F3FF', INK, 4)
+    for wx in (-46, 50):
+        out += circle(x + wx * s, y - 20 * s, 20 * s, INK, INK, 0) + circle(x + wx * s, y - 20 * s, 8 * s, GREY_LIGHT, INK, 0)
+    return out
+
+
+def toy_ball(x, y, r=50):
+    """A beach ball: white, with red, yellow and blue bands curving round it."""
+    out = circle(x, y, r, WHITE, INK, 6)
+    for dx, colour in ((-0.55, RED), (0.0, YELLOW), (0.55, BLUE)):
+        bx = x + dx * r
+        out += path(f'M{n(x)} {n(y - r + 3)} Q{n(bx - r * 0.25)} {n(y)} {n(x)} {n(y + r - 3)} Q{n(bx + r * 0.25)} {n(y)} {n(x)} {n(y - r + 3)} Z', colour, INK, 4)
+    return out + circle(x, y, r, 'none', INK, 6) + circle(x - r * 0.4, y - r * 0.45, r * 0.12, WHITE, INK, 0)
+
+
+def wheel_part(x, y, r=50):
+    return circle(x, y, r, INK, INK, 6) + circle(x, y, r * 0.5, GREY_LIGHT, INK, 5) + circle(x, y, r * 0.16, GREY, INK, 3)
+
+
+def propeller(x, y, s=1.0, fill=RED):
+    return (ellipse(x, y - 50 * s, 14 * s, 46 * s, fill, INK, 5) + ellipse(x, y + 50 * s, 14 * s, 46 * s, fill, INK, 5)
+            + circle(x, y, 16 * s, YELLOW, INK, 5))
+
+
+def steering_wheel(x, y, r=40):
+    return circle(x, y, r, 'none', INK, 20) + circle(x, y, r, 'none', GREY, 8) + stroke(f'M{n(x - r)} {n(y)} L{n(x + r)} {n(y)} M{n(x)} {n(y)} L{n(x)} {n(y + r)}', INK, 10) + circle(x, y, r * 0.25, RED, INK, 4)
+
+
+def toy_plane(x, y, s=1.0, body=RED, wing=YELLOW):
+    """A little plane standing on (x, y) (its wheels), nose to the right."""
+    out = stroke(f'M{n(x - 30 * s)} {n(y - 70 * s)} L{n(x - 40 * s)} {n(y - 24 * s)} M{n(x + 60 * s)} {n(y - 70 * s)} L{n(x + 70 * s)} {n(y - 24 * s)}', INK, 10 * s)
+    out += wheel_part(x - 40 * s, y - 24 * s, 24 * s) + wheel_part(x + 70 * s, y - 24 * s, 24 * s)
+    out += path(f'M{n(x - 220 * s)} {n(y - 170 * s)} L{n(x - 190 * s)} {n(y - 240 * s)} L{n(x - 150 * s)} {n(y - 240 * s)} L{n(x - 130 * s)} {n(y - 150 * s)} Z', wing, INK, 6)
+    out += path(f'M{n(x - 220 * s)} {n(y - 150 * s)} Q{n(x - 200 * s)} {n(y - 180 * s)} {n(x - 100 * s)} {n(y - 170 * s)} L{n(x + 120 * s)} {n(y - 170 * s)} '
+                f'Q{n(x + 170 * s)} {n(y - 164 * s)} {n(x + 170 * s)} {n(y - 120 * s)} Q{n(x + 166 * s)} {n(y - 76 * s)} {n(x + 110 * s)} {n(y - 74 * s)} '
+                f'L{n(x - 120 * s)} {n(y - 110 * s)} Q{n(x - 210 * s)} {n(y - 120 * s)} {n(x - 220 * s)} {n(y - 150 * s)} Z', body, INK, 6)
+    out += path(f'M{n(x - 40 * s)} {n(y - 130 * s)} L{n(x + 100 * s)} {n(y - 130 * s)} L{n(x + 60 * s)} {n(y - 90 * s)} L{n(x - 80 * s)} {n(y - 90 * s)} Z', wing, INK, 6)
+    out += path(f'M{n(x + 20 * s)} {n(y - 170 * s)} Q{n(x + 30 * s)} {n(y - 220 * s)} {n(x + 80 * s)} {n(y - 220 * s)} L{n(x + 100 * s)} {n(y - 170 * s)} Z', '#E4F3FF', INK, 5)
+    out += rect(x + 160 * s, y - 132 * s, 20 * s, 24 * s, GREY, 4, INK, 4) + propeller(x + 184 * s, y - 120 * s, 0.9 * s)
+    return out
+
+
+def hammer(x, y, s=1.0, rot=0):
+    body = stroke('M0 0 L0 110', INK, 20) + stroke('M0 0 L0 110', WOOD, 9) + rect(-40, -24, 80, 34, GREY, 8, INK, 6)
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def saw(x, y, s=1.0, rot=0):
+    body = path('M0 -20 L150 -10 L150 20 L0 30 Z', GREY_LIGHT, INK, 5) + rect(-56, -26, 64, 60, RED, 18, INK, 6) + rect(-38, -10, 28, 26, WHITE, 8, INK, 4)
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'

@@ -267,7 +267,7 @@ def icon_mixing():
 
 def icon_areas():
     out = disc(SKY)
-    return out + place(boat_picture(0, 0, 1.0, {'hull': RED, 'sail1': YELLOW, 'sea': BLUE}), 24, 28, 0.26)
+    return out + place(boat_picture(0, 0, 1.0, {'hull': RED, 'sail1': YELLOW, 'sea': BLUE}), 24, 22, 0.26)
 
 
 def icon_build():

@@ -180,6 +180,9 @@ def topos_shop():
     for x in range(0, 1200, 120):
         out += stroke(f'M{x} 760 L{x - 40} 920', '#E8D3B0', 6)
     out += rect(700, 560, 480, 220, KELD['main'], 14, INK, 6) + rect(690, 548, 500, 30, KELD['dark'], 10, INK, 6)
+    # the till on the counter
+    out += rect(1010, 440, 150, 110, GREY_LIGHT, 14, INK, 6) + rect(1030, 456, 110, 36, '#B8F0CF', 6, INK, 4)
+    out += ''.join(rect(1030 + i * 38, 504, 30, 24, WHITE, 5, INK, 3) for i in range(3))
     out += p.bucket(150, 850, 0.8, '#5C6B7A', WATER)
     out += p.broom(260, 850, 300, 12)
     out += cast.person('keld', 480, 880, 1.25, pose=cast.CHEER, mouth='open')

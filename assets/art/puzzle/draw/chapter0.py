@@ -273,14 +273,14 @@ def tool_buttons(x, y0, current):
 def tamagochi_dirty():
     out = wash_bay()
     out += sc.bubbles([(420, 360, 30), (460, 300, 18), (880, 420, 34), (930, 350, 20), (610, 250, 22), (720, 220, 16)])
-    arms = (70, 110)
-    tx, ty, ts = 640, 850, 1.1
+    arms = (130, 110)
+    tx, ty, ts = 660, 850, 1.1
     out += place(v.truck_front(arms=arms, dirt=True, mouth='open', look=(-0.4, 0.2)), tx, ty, ts)
     (lx, ly), (rx, ry) = v.truck_front_hands(arms)
     out += p.sponge(tx + rx * ts, ty + ry * ts - 10, 0.9) + p.brush(tx + lx * ts + 6, ty + ly * ts + 30, 0.7)
     out += sc.bubbles([(tx + rx * ts + 30, ty + ry * ts - 60, 22), (tx + rx * ts - 20, ty + ry * ts - 50, 14), (500, 560, 26), (770, 600, 20)])
     pose = {'arm_right': 70}
-    out += cast.person('brax', 150, 880, 1.2, pose=pose)
+    out += cast.person('brax', 130, 880, 1.2, pose=pose)
     hx, hy = cast.hand_at('brax', 'right', 150, 880, 1.2, pose=pose)
     out += p.nozzle(hx - 10, hy, 0.9, 0) + p.spray(hx + 76, hy, 150, 34, 4)
     out += tool_buttons(1110, 150, 2)

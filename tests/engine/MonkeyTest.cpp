@@ -68,25 +68,30 @@ TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {
 }
 
 // A start scene that never opened (refused, unknown) is logged before the monkey starts; the
-// run must still fail, or it would pass having played in another scene.
+// run must still fail, or it would pass having played in another scene. The command line
+// refuses such scenes before the game starts; the launcher's own check is for any other caller.
 TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
   const auto data = std::filesystem::temp_directory_path() / "qv-monkey-start-scene";
   struct Case {
-    std::vector<std::string> scene;
+    std::string scene;
+    bool developer;
     int code;
   };
   const Case cases[] = {
-      {{"--scene", "Cast"}, 1},             // a developer scene without --dev
-      {{"--scene", "Cast", "--dev"}, 0},    // the same scene with it
-      {{"--scene", "NoSuchScene"}, 1},
-      {{"--scene", "5"}, 1},                // a game's place, not built yet
+      {"Cast", false, 1},  // a developer scene without --dev
+      {"Cast", true, 0},   // the same scene with it
+      {"NoSuchScene", false, 1},
+      {"5", false, 1},     // a game's place, not built yet
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"--headless", "--monkey", "20", "--seed", "3", "--data-dir", data.string()};
-    args.insert(args.end(), c.scene.begin(), c.scene.end());
-    app::ParseResult p = app::parseOptions(args);
-    ASSERT_TRUE(p.ok()) << p.error;
-    EXPECT_EQ(app::launch(p.options), c.code) << c.scene[1];
+    app::Options o;
+    o.headless = true;
+    o.monkey = 20;
+    o.seed = 3;
+    o.dataDir = data.string();
+    o.scene = c.scene;
+    o.developer = c.developer;
+    EXPECT_EQ(app::launch(o), c.code) << c.scene;
   }
   std::filesystem::remove_all(data);
 }

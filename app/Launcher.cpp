@@ -72,6 +72,14 @@ std::vector<eng::Key> monkeyKeys(bool developer) {
   return keys;
 }
 
+std::string keyName(eng::Key k) {
+  if (k == eng::Key::Escape) return "back";
+  if (k == eng::Key::Space) return "Space";
+  if (k >= eng::Key::Num0 && k <= eng::Key::Num9) return std::string(1, char('0' + (int(k) - int(eng::Key::Num0))));
+  if (k >= eng::Key::A && k <= eng::Key::Z) return std::string(1, char('A' + (int(k) - int(eng::Key::A))));
+  return "key " + std::to_string(int(k));
+}
+
 /// Feeds the monkey's actions until they are all done (or the frame limit), then a few
 /// frames more so the last release and its consequences run; 0 when no error was logged since
 /// `errorsBefore` (taken at launch, so a start scene that was refused fails the run too). When
@@ -102,8 +110,12 @@ int runMonkey(std::unique_ptr<eng::Engine>& engine, const Options& options, std:
   monkey.stop();  // the frame limit may have come first: the frames below only settle the last action
   for (int i = 0; i < 30 && !engine->quitRequested(); ++i) engine->step();
   const std::int64_t errors = eng::log::written(eng::log::Level::Error) - errorsBefore;
-  eng::log::info("Monkey: {} actions in {} frames, {} error lines{}", monkey.actionsDone(), frames, errors,
-                 restarts ? fmt::format(", the game started again {} times", restarts) : std::string());
+  std::string keys;
+  for (std::size_t k = 0; k < monkey.keys().size(); ++k)
+    keys += fmt::format("{}{} {}", keys.empty() ? "" : ", ", keyName(monkey.keys()[k]), monkey.keyPresses()[k]);
+  eng::log::info("Monkey: {} actions in {} frames, {} error lines; keys pressed: {}{}", monkey.actionsDone(), frames, errors,
+                 keys.empty() ? "none" : keys,
+                 restarts ? fmt::format("; the game started again {} times", restarts) : std::string());
   return errors == 0 ? 0 : 1;
 }
 

@@ -117,11 +117,6 @@ User& ManagerUser::DataLoad() {
   fs::create_directories(file.parent_path(), ec);
   if (ec) eng::log::error("Cannot create the folder {}: {}", file.parent_path().string(), ec.message());
   const fs::path target = eng::io::finalTarget(file);
-  if (!target.empty() && target != file) {
-    const fs::path shown = fs::weakly_canonical(target, ec);
-    eng::log::info("Profile {} is a link to {}; the profile is read and saved through it", file.string(),
-                   (ec ? target : shown).string());
-  }
   // Temporary files left by saves that never finished (beside the file a save replaces); the
   // profile itself is intact.
   const fs::path replaced = target.empty() ? file : target;
@@ -133,6 +128,11 @@ User& ManagerUser::DataLoad() {
   }
 
   core::profile::Decoded d = core::profile::readFile(file);
+  if (!target.empty() && target != file && (d.user || d.missing)) {
+    const fs::path shown = fs::weakly_canonical(target, ec);
+    eng::log::info("Profile {} is a link to {}; the profile is read and saved through it", file.string(),
+                   (ec ? target : shown).string());
+  }
   if (d.user) {
     UserInfo = std::move(*d.user);
     for (const auto& line : core::profile::repair(UserInfo, GetUserLanguage())) eng::log::warn("{}", line);

@@ -15,6 +15,7 @@ void Monkey::start(std::int64_t actions, std::uint32_t seed, std::vector<Key> ke
   remaining_ = std::max<std::int64_t>(0, actions);
   done_ = 0;
   keys_ = std::move(keys);
+  keyPresses_.assign(keys_.size(), 0);
   settled_ = remaining_ == 0 && !held_;
 }
 
@@ -23,6 +24,7 @@ void Monkey::resume(const Progress& p) {
   remaining_ = p.remaining;
   done_ = p.done;
   keys_ = p.keys;
+  keyPresses_ = p.keyPresses;
   held_ = false;
   movesLeft_ = 0;
   settled_ = remaining_ <= 0;
@@ -70,7 +72,9 @@ void Monkey::step() {
       break;
     case 4: {  // a key pressed and let go
       std::uniform_int_distribution<std::size_t> which(0, keys_.size() - 1);
-      in.tapKey(keys_[which(rng_)]);
+      const std::size_t k = which(rng_);
+      in.tapKey(keys_[k]);
+      ++keyPresses_[k];
       settled_ = false;
       ++done_;
       --remaining_;

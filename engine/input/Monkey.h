@@ -27,8 +27,9 @@ class Monkey : public Service {
     std::mt19937 rng;
     std::int64_t remaining = 0, done = 0;
     std::vector<Key> keys;
+    std::vector<std::int64_t> keyPresses;
   };
-  Progress progress() const { return {rng_, remaining_, done_, keys_}; }
+  Progress progress() const { return {rng_, remaining_, done_, keys_, keyPresses_}; }
   /// Goes on from `p`: the same actions a run that was never quit would have fed next.
   void resume(const Progress& p);
   /// Feeds no new action; a press still held is released on the next frame.
@@ -37,6 +38,9 @@ class Monkey : public Service {
   bool done() const { return remaining_ <= 0 && !held_ && settled_; }
   /// Actions fed so far.
   std::int64_t actionsDone() const { return done_; }
+  /// How many times each key was pressed, in the order of the keys given to start().
+  const std::vector<std::int64_t>& keyPresses() const { return keyPresses_; }
+  const std::vector<Key>& keys() const { return keys_; }
 
  private:
   void step();
@@ -46,6 +50,7 @@ class Monkey : public Service {
   std::mt19937 rng_;
   std::int64_t remaining_ = 0, done_ = 0;
   std::vector<Key> keys_;
+  std::vector<std::int64_t> keyPresses_;
   bool held_ = false;
   bool settled_ = true;  // the last events pushed have been applied by a frame
   int movesLeft_ = 0;

@@ -1,11 +1,14 @@
 // The monkey feeds random presses, drags and taps through the input queue into a real scene.
+#include <array>
 #include <filesystem>
+#include <numeric>
 
 #include "app/Launcher.h"
 #include "app/Options.h"
 #include "engine/input/Monkey.h"
 #include "engine/input/PointerDispatcher.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "tests/game/TempFolder.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Scenes.h"
 
@@ -25,6 +28,25 @@ TEST_F(MonkeyRun, PlaysTheShowcaseThroughTheInputQueue) {
   EXPECT_EQ(monkey.actionsDone(), 300);
   EXPECT_GE(presses, 250) << "most actions arrive as presses in their own frame";
   EXPECT_FALSE(engine->input().pointerHeld());
+}
+
+// The keyboard paths are tried as well as the pointer's: one action in five presses one of the
+// keys the monkey was given, and no other key.
+TEST_F(MonkeyRun, PressesTheKeysItIsGivenAndNoOthers) {
+  test::loadScene(*engine, "Showcase", Showcase::buildScene);
+  auto& monkey = engine->service<eng::Monkey>();
+  monkey.start(400, 9, {eng::Key::Escape, eng::Key::Space});
+  std::array<int, eng::kKeyCount> pressed{};
+  ASSERT_TRUE(framesUntil([&] {
+    for (int k = 0; k < eng::kKeyCount; ++k) pressed[std::size_t(k)] += engine->input().keyDown(static_cast<eng::Key>(k));
+    return monkey.done();
+  }, 20000));
+  const int back = pressed[std::size_t(eng::Key::Escape)], space = pressed[std::size_t(eng::Key::Space)];
+  EXPECT_GT(back, 20);
+  EXPECT_GT(space, 20);
+  EXPECT_EQ(back + space, std::accumulate(pressed.begin(), pressed.end(), 0)) << "no key it was not given";
+  EXPECT_EQ(monkey.keyPresses(), (std::vector<std::int64_t>{back, space}));
+  EXPECT_EQ(monkey.actionsDone(), 400);
 }
 
 TEST_F(MonkeyRun, SameSeedSamePresses) {
@@ -55,6 +77,42 @@ TEST_F(MonkeyRun, StopReleasesTheHeldPressAndFeedsNoMore) {
   frames(60);
   EXPECT_FALSE(engine->input().pointerHeld());
   EXPECT_EQ(monkey.actionsDone(), before + 1) << "the held press was released, and nothing came after it";
+}
+
+// The back key quits from the title screen: the child starts the game again and plays on, so
+// every action is still fed, and the profile of the first session is loaded by the next.
+TEST(MonkeyCommand, TheBackKeyOnTheTitleScreenQuitsAndTheGameStartsAgain) {
+  test::TempFolder data;
+  app::ParseResult p =
+      app::parseOptions({"--headless", "--scene", "Lobby", "--monkey", "150", "--seed", "1", "--data-dir", data.path().string()});
+  ASSERT_TRUE(p.ok()) << p.error;
+  eng::log::clear();
+  EXPECT_EQ(app::launch(p.options), 0);
+  EXPECT_GE(eng::log::count("the game quit after"), 1);
+  EXPECT_TRUE(eng::log::contains("Monkey: 150 actions")) << "every action fed across the sessions";
+  EXPECT_TRUE(eng::log::contains("the game started again"));
+}
+
+// Developer keys are pressed only in developer mode, as a child's keyboard never reaches them.
+TEST(MonkeyCommand, DeveloperKeysOnlyWithDev) {
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "--dev" : "without --dev");
+    test::TempFolder data;
+    std::vector<std::string> args = {"--headless", "--scene", "Showcase", "--monkey", "300", "--seed", "2", "--data-dir",
+                                     data.path().string()};
+    if (developer) args.push_back("--dev");
+    app::ParseResult p = app::parseOptions(args);
+    ASSERT_TRUE(p.ok()) << p.error;
+    eng::log::clear();
+    EXPECT_EQ(app::launch(p.options), 0);
+    std::string summary;
+    for (const auto& l : eng::log::lines())
+      if (l.text.rfind("Monkey: 300 actions", 0) == 0) summary = l.text;
+    EXPECT_NE(summary.find("back "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Space "), std::string::npos) << summary;
+    for (const char* key : {"W ", "S ", "1 ", "4 "})
+      EXPECT_EQ(summary.find(std::string(", ") + key) != std::string::npos, developer) << key << " in: " << summary;
+  }
 }
 
 TEST(MonkeyCommand, ShowcaseRunEndsCleanAndWritesTheScreenshot) {

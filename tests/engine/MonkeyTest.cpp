@@ -1,7 +1,9 @@
 // The monkey feeds random presses, drags and taps through the input queue into a real scene.
 #include <array>
 #include <filesystem>
+#include <map>
 #include <numeric>
+#include <sstream>
 
 #include "app/Launcher.h"
 #include "app/Options.h"
@@ -108,10 +110,22 @@ TEST(MonkeyCommand, DeveloperKeysOnlyWithDev) {
     std::string summary;
     for (const auto& l : eng::log::lines())
       if (l.text.rfind("Monkey: 300 actions", 0) == 0) summary = l.text;
-    EXPECT_NE(summary.find("back "), std::string::npos) << summary;
-    EXPECT_NE(summary.find("Space "), std::string::npos) << summary;
-    for (const char* key : {"W ", "S ", "1 ", "4 "})
-      EXPECT_EQ(summary.find(std::string(", ") + key) != std::string::npos, developer) << key << " in: " << summary;
+    // "...; keys pressed: back 12, Space 9, W 3, ..."
+    std::map<std::string, int> pressed;
+    const std::size_t from = summary.find("keys pressed: ");
+    ASSERT_NE(from, std::string::npos) << summary;
+    std::istringstream list(summary.substr(from + 14, summary.find(';', from) - from - 14));
+    for (std::string entry; std::getline(list >> std::ws, entry, ',');) {
+      const std::size_t space = entry.find(' ');
+      pressed[entry.substr(0, space)] = std::atoi(entry.c_str() + space + 1);
+    }
+    auto presses = [&](const std::string& key) { return pressed.count(key) ? pressed[key] : -1; };
+    EXPECT_GT(presses("back"), 0) << summary;
+    EXPECT_GT(presses("Space"), 0) << summary;
+    for (const char* key : {"W", "S", "1", "4"}) {
+      if (developer) EXPECT_GT(presses(key), 0) << key << " in: " << summary;
+      else EXPECT_EQ(presses(key), -1) << key << " in: " << summary;
+    }
   }
 }
 

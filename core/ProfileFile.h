@@ -31,7 +31,8 @@ eng::nrbf::Graph toGraph(const User& user);
 Decoded fromGraph(const eng::nrbf::Graph& graph);
 /// The bytes of a save file.
 std::vector<std::uint8_t> encode(const User& user);
-/// The profile in the bytes of a save file.
+/// The profile in the bytes of a save file, laid out as the .NET formatter writes it with member
+/// types always (as we write it) or only where needed (class records without member types).
 Decoded decode(std::span<const std::uint8_t> bytes);
 /// Reads a save file.
 Decoded readFile(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -208,16 +209,17 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::compact() {
-  auto squeeze = [](std::vector<Id>& list, std::size_t& dead, auto setSlot) {
+  // Once a quarter of a list is empty ids, the live ones move up and learn their new slots.
+  auto squeeze = [](auto type, std::vector<Id>& list, std::size_t& dead) {
     if (dead == 0 || dead * 4 < list.size()) return;
     std::size_t n = 0;
     for (Id id : list)
-      if (id.gen != 0) setSlot(id, n), list[n++] = id;
+      if (auto* entry = listed<typename decltype(type)::type>(id)) entry->slot_ = n, list[n++] = id;
     list.resize(n);
     dead = 0;
   };
-  squeeze(colliders_, deadColliders_, [](Id id, std::size_t i) { listed<Collider2D>(id)->slot_ = i; });
-  squeeze(bodies_, deadBodies_, [](Id id, std::size_t i) { listed<Rigidbody2D>(id)->slot_ = i; });
+  squeeze(std::type_identity<Collider2D>{}, colliders_, deadColliders_);
+  squeeze(std::type_identity<Rigidbody2D>{}, bodies_, deadBodies_);
 }
 
 void PhysicsWorld::addJoint(SpringJoint2D& j) {

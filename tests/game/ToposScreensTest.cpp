@@ -61,12 +61,22 @@ TEST_F(ToposScreens, TransitionPlayAndThePopUpLookAsDrawn) {
   EXPECT_TRUE(eng::saveScreenshot(*engine, shot("topos_transition.png")));
 
   ASSERT_TRUE(pressPlayAndWait(*c));
+  const int first = waitForLeak();
+  ASSERT_GE(first, 0);
+  frames(70);  // the hand's first tap
+  renderer().renderNow();
+  EXPECT_TRUE(near(at(c->hand->transform().position().xy() + eng::Vec2{0.25f, -0.5f}), eng::Color::rgb(0xFFD9B8), 0.1f))
+      << "the hand below its fingertip, on the leak";
+  EXPECT_TRUE(eng::saveScreenshot(*engine, shot("topos_hand.png")));
+  tap(static_cast<std::size_t>(first));
+
   spot(1).SetAsLeak();
   spot(5).SetAsFakeLeak();
   spot(8).SetAsLeak();
   tap(8);          // plugged: the mixer throws its concrete there
-  frames(60 * 2);  // the patch has set, the mixer turns again
-  ASSERT_EQ(c->mixer->filled(), 1);
+  ASSERT_TRUE(framesUntil([&] { return !c->mixer->busy(); }, 60 * 4)) << "both patches set, the mixer turns again";
+  ASSERT_EQ(c->mixer->filled(), 2);
+  frames(5);  // the rigs take their resting pose
   renderer().renderNow();
   EXPECT_TRUE(near(at(onPicture(spot(1).leakAnim, {0.26f, 1.12f})), kWater)) << "the spray of the open leak";
   EXPECT_TRUE(near(at(onPicture(spot(5).fake, {-0.4f, 0.2f})), kDuck)) << "the duck on the pipe";

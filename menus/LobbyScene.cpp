@@ -10,6 +10,7 @@
 #include "menus/Lobby.h"
 #include "menus/MenuScenes.h"
 #include "menus/SceneKit.h"
+#include "presentation/Scenery.h"
 
 namespace menus {
 
@@ -17,6 +18,7 @@ void buildLobby(eng::Scene&) {
   using eng::Vec2;
   kit::camera(eng::Color::rgb(0xA9D1FF));
   kit::sprite("Background", "menus/lobby_background", {0, 0}, -10).get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
+  presentation::buildSkyClouds(4, 1.2f, 2.6f, -9);
   // The five friends stand in a row on the hills, breathing and blinking.
   const std::array<const char*, 5> cast = {"nilo", "brax", "keld", "suvi", "heli"};
   for (std::size_t i = 0; i < cast.size(); ++i) {

@@ -153,13 +153,8 @@ icons = [
  '<path d="M45 60 A35 35 0 0 1 110 70 M110 70 L112 48 M110 70 L90 66 M105 95 A35 35 0 0 1 40 85" fill="none" stroke="{d}" stroke-width="10" stroke-linecap="round"/>',  # rotation
  '<ellipse cx="75" cy="85" rx="35" ry="24" fill="{a}" stroke="{d}" stroke-width="6"/><path d="M30 50 H120 M75 50 V62 M108 85 H130 V72" fill="none" stroke="{d}" stroke-width="8" stroke-linecap="round"/>',  # helicopter
 ]
-chapter_look = ['nilo', 'suvi', 'brax', 'heli']
-for g in range(20):
-    main, light, dark, acc = LOOK[chapter_look[g // 5]]
-    icon = icons[g].format(a=acc, d=dark)
-    svg(f'games/game_{g}', 150, 150, f'<circle cx="75" cy="75" r="68" {st(light, dark, 8)}/>' + icon)
-    svg(f'games/game_{g}_pressed', 150, 150, f'<circle cx="75" cy="78" r="64" {st(main, dark, 10)}/>'
-        f'<g transform="translate(7 10) scale(0.9)">{icon}</g>')
+# The game buttons (games/game_<gameID>) are small pictures of their games, drawn with the jigsaw
+# pictures by assets/art/puzzle/generate.py.
 svg('variant_star', 60, 60, f'<path d="M30 4 L37 22 L56 23 L41 35 L46 54 L30 43 L14 54 L19 35 L4 23 L23 22 Z" {st("#FFD23F", "#9A7412", 4)}/>')
 svg('variant_heart', 60, 60, f'<path d="M30 54 C10 40 2 28 8 16 C14 5 26 6 30 16 C34 6 46 5 52 16 C58 28 50 40 30 54 Z" {st("#FFB3C7", "#4E2A8C", 4)}/>')
 svg('lock', 90, 100, f'<path d="M25 45 V30 a20 20 0 0 1 40 0 V45" fill="none" stroke="{INK}" stroke-width="10"/><rect x="12" y="44" width="66" height="50" rx="10" {st("#5C6B7A", INK, 6)}/>')

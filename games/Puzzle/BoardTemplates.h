@@ -10,7 +10,7 @@
 namespace Puzzle {
 
 /// Where the board's picture sits in the world (its centre).
-inline constexpr eng::Vec2 kBoardCentre{-1.9f, -0.3f};
+inline constexpr eng::Vec2 kBoardCentre{-1.65f, -0.5f};
 
 struct Difficulty {
   int columns, rows;

@@ -34,9 +34,9 @@ namespace kit = menus::kit;
 
 constexpr int kGalleryCanvas = 10, kPopUpCanvas = 30;
 // The gallery: a row for each chapter, its five games' pictures in pairs.
-constexpr Vec2 kSlotSize{118, 92};
-constexpr float kPictureInset = 9;
-constexpr float kPairGap = 6, kGameGap = 18, kRowStep = 132, kFirstRow = -206;
+constexpr Vec2 kSlotSize{120, 96};
+constexpr float kPictureInset = 14;
+constexpr float kPairGap = 4, kGameGap = 14, kRowStep = 132, kFirstRow = -204;
 
 void buildCamera(Object& background) {
   Object& cam = kit::camera(eng::Color::rgb(0xD7DEE5));
@@ -138,9 +138,9 @@ Object& buildCelebration() {
     ps.shape = eng::EmitShape::Box;
     ps.boxSize = {14, 0.2f};
     ps.spread = 70;
-    ps.startSpeed = {0.5f, 2};
+    ps.startSpeed = {1, 2.5f};
     ps.startLifetime = {3.5f, 4.5f};
-    ps.startSize = {0.16f, 0.3f};
+    ps.startSize = {0.28f, 0.45f};
     ps.startColor = kCharacterLooks[static_cast<std::size_t>(k)].main;
     ps.gravity = {0, -1.6f};
     ps.rateOverTime = 28;
@@ -148,23 +148,23 @@ Object& buildCelebration() {
     ps.space = eng::SimulationSpace::World;
     ps.sortingOrder = 40 + k;
   }
-  Object& stand = kit::sprite("Stand", "gallery/stand", {4.45f, -2.55f}, 20, &party);
-  (void)stand;
-  // The friends on the stand's three steps, back row first so the front row stands before it.
+  kit::sprite("Stand", "gallery/stand", {4.45f, -2.55f}, 20, &party);
+  // The friends on the stand's three steps (their tops 0.1, 0.9 and 1.7 below the stand's),
+  // back row first so the front row stands before it.
   struct Place {
     const char* who;
     Vec2 at;
     int order;
   };
-  const std::array<Place, 5> places = {{{"keld", {3.85f, -1.15f}, 21},
-                                        {"heli", {5.1f, -1.15f}, 22},
-                                        {"suvi", {4.45f, -1.95f}, 23},
-                                        {"nilo", {3.3f, -2.75f}, 24},
-                                        {"brax", {5.6f, -2.75f}, 25}}};
+  const std::array<Place, 5> places = {{{"keld", {3.75f, -1.42f}, 21},
+                                        {"heli", {5.15f, -1.42f}, 22},
+                                        {"suvi", {4.45f, -2.22f}, 23},
+                                        {"nilo", {3.35f, -3.02f}, 24},
+                                        {"brax", {5.55f, -3.02f}, 25}}};
   for (const Place& p : places) {
     Object& friendObj = Object::create(std::string("Cheer_") + p.who, &party);
     friendObj.transform().setLocalPosition({p.at, 0});
-    friendObj.transform().setLocalScale(0.5f);
+    friendObj.transform().setLocalScale(0.55f);
     auto& rig = friendObj.add<eng::SkeletonAnimation>();
     rig.sortingOrder = p.order;
     if (rig.setRig(std::string("cast/") + p.who)) rig.setAnimation(0, "ok", true);

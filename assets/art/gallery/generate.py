@@ -57,10 +57,10 @@ wall = ['<rect width="1334" height="750" fill="#EAF0F7"/>']
 for x in range(0, 1334, 120):
     wall.append(f'<rect x="{x + 60}" y="0" width="60" height="600" fill="#E1E9F3"/>')
 wall.append(f'<path d="M0 96 H1334" {line("#C9D5E3", 10)}/>')
-wall.append(f'<rect x="-10" y="600" width="1354" height="170" {st("#FFD3A6", "#9C4F0B", 8)}/>')
-wall.append(f'<path d="M0 640 H1334" {line("#F2B872", 8)}/>')
+wall.append(f'<rect x="-10" y="664" width="1354" height="110" {st("#FFD3A6", "#9C4F0B", 8)}/>')
+wall.append(f'<path d="M0 690 H1334" {line("#F2B872", 6)}/>')
 for x in range(40, 1334, 160):
-    wall.append(f'<rect x="{x}" y="662" width="110" height="60" rx="14" {st("#FBE3C6", "#E0A970", 5)}/>')
+    wall.append(f'<rect x="{x}" y="702" width="110" height="36" rx="12" {st("#FBE3C6", "#E0A970", 5)}/>')
 svg(HERE, 'background', 1334, 750, ''.join(wall))
 
 # ---------- the sign over the gallery: two framed pictures ----------
@@ -75,11 +75,10 @@ svg(HERE, 'sign', 150, 110,
 # ---------- the gallery's frames, one colour a chapter ----------
 for c, who in enumerate(CHAPTER):
     main, light, dark, accent = LOOK[who]
-    body = (f'<rect x="3" y="3" width="112" height="86" rx="14" {st(main)}/>'
-            f'<rect x="9" y="9" width="100" height="74" rx="6" fill="{dark}"/>')
-    for cx, cy in ((11, 11), (107, 11), (11, 81), (107, 81)):
-        body += f'<circle cx="{cx}" cy="{cy}" r="3" fill="{light}"/>'
-    svg(HERE, f'frame_{c}', 118, 92, body)
+    body = (f'<rect x="3" y="3" width="114" height="90" rx="16" {st(main, INK, 5)}/>'
+            f'<path d="M12 9 H108" {line(light, 3)}/>'
+            f'<rect x="13" y="13" width="94" height="70" rx="3" {st(dark, dark, 2)}/>')
+    svg(HERE, f'frame_{c}', 120, 96, body)
 
 # ---------- a picture not opened yet: a closed card with a padlock ----------
 svg(HERE, 'locked', 400, 300,

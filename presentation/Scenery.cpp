@@ -44,7 +44,7 @@ eng::Object& buildSkyClouds(int count, float lowest, float highest, int order) {
 
 eng::Object& buildStorm(const std::string& music, const std::string& thunder, int cloudOrder, int canvasOrder) {
   eng::Object& storm = eng::Object::create("Storm");
-  const std::array<eng::Vec2, 4> clouds = {{{-5.2f, 3.1f}, {-1.4f, 3.35f}, {2.4f, 3.05f}, {6.1f, 3.3f}}};
+  const std::array<eng::Vec2, 4> clouds = {{{-5.2f, 2.85f}, {-1.4f, 3.05f}, {2.4f, 2.8f}, {6.1f, 3.f}}};
   for (std::size_t i = 0; i < clouds.size(); ++i) {
     eng::Object& c = cloud("StormCloud" + std::to_string(i), storm, "scenery/storm_cloud", clouds[i], cloudOrder);
     auto& drift = c.add<Cloud>();

@@ -162,7 +162,8 @@ def cloud(w, h, fill, outline, puffs):
         body += f'<circle cx="{cx}" cy="{cy}" r="{r}" {st(fill, outline, 6)}/>'
     base = f'<rect x="{puffs[0][0]}" y="{h - 46}" width="{puffs[-1][0] - puffs[0][0]}" height="40" rx="20" {st(fill, outline, 6)}/>'
     cover = ''.join(f'<circle cx="{cx}" cy="{cy}" r="{r - 3}" fill="{fill}"/>' for cx, cy, r in puffs)
-    cover += f'<rect x="{puffs[0][0]}" y="{h - 43}" width="{puffs[-1][0] - puffs[0][0]}" height="34" rx="17" fill="{fill}"/>'
+    # the puffs' lower arcs and the base's top edge vanish inside the cloud
+    cover += f'<rect x="{puffs[0][0] + 3}" y="{h - 62}" width="{puffs[-1][0] - puffs[0][0] - 6}" height="53" fill="{fill}"/>'
     return body + base + cover
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Texture.h"
 
@@ -55,16 +56,26 @@ CutOut cutPiece(const eng::Texture& picture, const JigsawCut& cut, int id, eng::
   std::vector<float> edge;
   stroke(edge, outline, out.block, kSeamWidth);
   auto tex = std::make_shared<eng::Texture>(out.block.width, out.block.height);
-  for (int y = 0; y < out.block.height; ++y)
+  // straight on the packed pixels (rows from the top): the picture's colour, the piece's alpha,
+  // and the seam mixed in only where it lies
+  const std::vector<std::uint32_t>& src = picture.argb();
+  std::vector<std::uint32_t>& dst = tex->argb();
+  for (int y = 0; y < out.block.height; ++y) {
+    const std::size_t srcRow = static_cast<std::size_t>(picture.height() - 1 - (out.block.bottom + y)) * static_cast<std::size_t>(picture.width());
+    const std::size_t dstRow = static_cast<std::size_t>(out.block.height - 1 - y) * static_cast<std::size_t>(out.block.width);
     for (int x = 0; x < out.block.width; ++x) {
       const std::size_t k = static_cast<std::size_t>(y * out.block.width + x);
       const float a = std::min(1.f, mask[k]);
       if (a <= 0) continue;
-      const eng::Color p = picture.pixel(out.block.left + x, out.block.bottom + y);
-      eng::Color c = eng::Color::lerp(p, seam, edge[k] * seam.a);
-      c.a = a * p.a;
-      tex->setPixel(x, y, c);
+      std::uint32_t p = src[srcRow + static_cast<std::size_t>(out.block.left + x)];
+      if (edge[k] > 0 && seam.a > 0) {
+        const std::uint32_t mixed = eng::packArgb(eng::Color::lerp(eng::unpackArgb(p), seam.withAlpha(1), edge[k] * seam.a));
+        p = (mixed & 0x00FFFFFFu) | (p & 0xFF000000u);
+      }
+      const auto alpha = static_cast<std::uint32_t>(std::lround(a * static_cast<float>(p >> 24)));
+      dst[dstRow + static_cast<std::size_t>(x)] = alpha << 24 | (p & 0x00FFFFFFu);
     }
+  }
   tex->apply();
   out.texture = std::move(tex);
   return out;

@@ -185,7 +185,7 @@ void buildGallery(const std::vector<std::string>& pictures) {
   c.lockedPuzzle = "gallery/locked";
   c.uiSelectionAudio = {"PuzzleSelect"};
   c.crowd = {"Crowd"};
-  c.instructions = "Puzzle_Instructions";
+  c.instructions = "Puzzle_Instruction";
   c.noPictures = "Puzzle_NoPictures";
   c.finishScreenTime = 4;
   for (const std::string& p : pictures) c.items.push_back({p, false});

@@ -29,7 +29,7 @@ TEST_F(PuzzleGallery, ANewProfileShowsEveryPictureLockedAndNoTapOpensThePopUp) {
     EXPECT_FALSE(popUpShown()) << "picture " << i;
   }
   EXPECT_EQ(count("narration:Puzzle_NoPictures"), 1) << "a child with nothing open is told how to open pictures";
-  EXPECT_EQ(count("narration:Puzzle_Instructions"), 0);
+  EXPECT_EQ(count("narration:Puzzle_Instruction"), 0);
   EXPECT_TRUE(shown("Desplegable/Back")) << "the side menu's way back to the chapter menu";
 }
 
@@ -41,7 +41,7 @@ TEST_F(PuzzleGallery, TheFirstWinOfGameSevenOpensPictureFourteenOnly) {
   frames(2);
   EXPECT_EQ(slotSprite(14), Puzzle::pictureSprite(14));
   EXPECT_EQ(slotSprite(15), "gallery/locked");
-  EXPECT_EQ(count("narration:Puzzle_Instructions"), 1);
+  EXPECT_EQ(count("narration:Puzzle_Instruction"), 1);
   tapPicture(15);
   frames(2);
   EXPECT_FALSE(popUpShown());

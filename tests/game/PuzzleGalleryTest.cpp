@@ -1,5 +1,6 @@
 // The jigsaw gallery played as a child would: which pictures are open, the difficulty pop-up,
 // the boards, pulling pieces from the list and dropping them, the hint, and the ways out.
+#include "engine/input/Monkey.h"
 #include "engine/ui/Image.h"
 #include "games/Puzzle/GalleryPictures.h"
 #include "games/Puzzle/PuzzleScene.h"
@@ -240,6 +241,32 @@ TEST_F(PuzzleGallery, TheBackKeyDoesNothingAndTheSideMenusBackLeavesForTheChapte
   EXPECT_FALSE(engine->scenes().pending());
   tap("Desplegable/Back");
   ASSERT_TRUE(waitScene("Menu", 120)) << "the gallery is no game: back leads to the chapter menu";
+}
+
+// A careless child on boards with pictures open: random presses, drags and taps, on every board
+// the gallery offers, without an error line.
+TEST_F(PuzzleGallery, RandomPlayOnOpenBoardsLogsNoError) {
+  open({0, 1, 6});
+  for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    if (!board()) {
+      if (!controller()) ASSERT_TRUE(waitScene("Puzzle", 120)) << "the monkey left the gallery";
+      play(1, difficulty);
+    }
+    auto& monkey = engine->service<eng::Monkey>();
+    monkey.start(150, 40u + static_cast<unsigned>(difficulty));
+    ASSERT_TRUE(framesUntil([&] { return monkey.done(); }, 4000));
+    for (const auto& line : eng::log::lines()) EXPECT_NE(line.level, eng::log::Level::Error) << line.text;
+    if (activeName() != "Puzzle") {
+      engine->scenes().load("Puzzle");
+      ASSERT_TRUE(waitScene("Puzzle"));
+      frames(2);
+    } else if (board()) {
+      tap(board()->object().name() + "/ListCanvas/GalleryButton");
+      ASSERT_TRUE(framesUntil([&] { return controller() && !board(); }, 30));
+      frames(2);
+    }
+  }
 }
 
 }  // namespace

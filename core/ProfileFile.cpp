@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
-#include <iterator>
 
 #include "core/Main.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/io/Printable.h"
+#include "engine/io/ReadFile.h"
 #include "engine/io/nrbf/Reader.h"
 #include "engine/io/nrbf/Writer.h"
 
@@ -285,24 +284,28 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
 }
 
 Decoded readFile(const std::filesystem::path& path) {
-  constexpr std::uintmax_t kLargest = 16u << 20;  // a profile takes a few kilobytes
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kLargest) return {std::nullopt, fmt::format("{} is {} bytes, larger than any profile", path.string(), size)};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot open " + path.string()};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {std::nullopt, "cannot read " + path.string()};
-  return decode(bytes);
+  eng::io::FileRead file = eng::io::readRegularFile(path, kLargestFile);
+  Decoded d;
+  switch (file.failure) {
+    case eng::io::ReadFailure::None: return decode(file.bytes);
+    case eng::io::ReadFailure::TooLarge: d.error = file.error + ", larger than any profile"; break;
+    case eng::io::ReadFailure::Missing: d.missing = true; d.error = file.error; break;
+    case eng::io::ReadFailure::NotRegular:
+    case eng::io::ReadFailure::Unreadable: d.unreadable = true; d.error = file.error; break;
+  }
+  return d;
+}
+
+eng::io::AtomicWrite write(const std::filesystem::path& path, const User& user) {
+  nrbf::WriteResult w = nrbf::write(toGraph(user));
+  if (!w.ok()) return {false, false, w.error};
+  return eng::io::writeFileAtomically(path, w.bytes);
 }
 
 bool writeFile(const std::filesystem::path& path, const User& user, std::string& error) {
-  nrbf::WriteResult w = nrbf::write(toGraph(user));
-  if (!w.ok()) {
-    error = w.error;
-    return false;
-  }
-  return eng::io::writeFileAtomically(path, w.bytes, error);
+  eng::io::AtomicWrite w = write(path, user);
+  if (!w.written) error = w.error;
+  return w.written;
 }
 
 std::vector<std::string> repair(User& u, const std::string& fallbackLanguage) {
@@ -327,8 +330,19 @@ std::vector<std::string> repair(User& u, const std::string& fallbackLanguage) {
   bool known = u.Language && Main::IsLanguage(*u.Language);
   if (!known) {
     done.push_back(fmt::format("Profile repaired: Language {} is not one of the game's languages, now \"{}\"",
-                               u.Language ? "\"" + *u.Language + "\"" : std::string("null"), fallbackLanguage));
+                               u.Language ? "\"" + eng::io::printable(*u.Language) + "\"" : std::string("null"), fallbackLanguage));
     u.Language = fallbackLanguage;
+  }
+  const std::int32_t coins = std::clamp<std::int32_t>(u.Money, 0, Main::MaximumMoney);
+  if (coins != u.Money) {
+    done.push_back(fmt::format("Profile repaired: Money {} is outside 0 to {}, now {}", u.Money, Main::MaximumMoney, coins));
+    u.Money = coins;
+  }
+  for (auto& s : *u.Scores) {
+    if (s->counter >= 0) continue;
+    done.push_back(fmt::format("Profile repaired: the win counter of \"{}\" was {}, now 0",
+                               eng::io::printable(s->level.value_or("")), s->counter));
+    s->counter = 0;
   }
   return done;
 }
@@ -337,8 +351,9 @@ std::vector<std::string> infoLines(const User& u) {
   std::string games = "Games: ";
   if (u.Scores)
     for (const auto& s : *u.Scores)
-      if (s) games += fmt::format("{}: {}; ", s->level.value_or(""), s->score);
-  return {"Name: " + u.Name.value_or(""), "Language: " + u.Language.value_or(""), fmt::format("Dinero: {}", u.Money), games};
+      if (s) games += fmt::format("{}: {}; ", eng::io::printable(s->level.value_or("")), s->score);
+  return {"Name: " + eng::io::printable(u.Name.value_or("")), "Language: " + eng::io::printable(u.Language.value_or("")),
+          fmt::format("Dinero: {}", u.Money), games};
 }
 
 }  // namespace core::profile

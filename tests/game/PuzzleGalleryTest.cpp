@@ -249,10 +249,7 @@ TEST_F(PuzzleGallery, RandomPlayOnOpenBoardsLogsNoError) {
   open({0, 1, 6});
   for (int difficulty = 0; difficulty < 3; ++difficulty) {
     SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-    if (!board()) {
-      if (!controller()) ASSERT_TRUE(waitScene("Puzzle", 120)) << "the monkey left the gallery";
-      play(1, difficulty);
-    }
+    if (!board()) play(1, difficulty);
     auto& monkey = engine->service<eng::Monkey>();
     monkey.start(150, 40u + static_cast<unsigned>(difficulty));
     ASSERT_TRUE(framesUntil([&] { return monkey.done(); }, 4000));

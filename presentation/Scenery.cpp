@@ -57,8 +57,8 @@ eng::Object& buildStorm(const std::string& music, const std::string& thunder, in
   eng::Object& canvas = eng::Object::create("StormCanvas", &storm);
   canvas.add<eng::Canvas>().sortingOrder = canvasOrder;
   eng::RectTransform::of(canvas);
-  // Two bolts high on either side, each with its own rhythm.
-  const std::array<eng::Vec2, 2> bolts = {{{-470, -150}, {500, -175}}};
+  // Two bolts high on either side, between the game buttons, each with its own rhythm.
+  const std::array<eng::Vec2, 2> bolts = {{{-357, -150}, {385, -165}}};
   for (std::size_t i = 0; i < bolts.size(); ++i) {
     eng::Object& bolt = eng::Object::create("Lightning" + std::to_string(i), &canvas);
     eng::RectTransform::of(bolt).place({0.5f, 1}, {110, 190}, bolts[i]);

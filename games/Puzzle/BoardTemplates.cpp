@@ -111,6 +111,13 @@ void buildBoard(Object& board, int columns, int rows) {
   eng::RectTransform::of(dragging).place({0, 0}, {0, 0}, {0, 0});
   auto& drag = dragging.add<DraggingPiece>();
   puzzle.draggingPiece = drag;
+  Object& shadow = Object::create("Shadow", &dragging);  // first, so it is drawn under the piece
+  eng::RectTransform::of(shadow).place({0.5f, 0.5f}, {100, 100}, {0, 0});
+  auto& shade = shadow.add<eng::Image>();
+  shade.color = eng::Color::rgb(0x2E3A46, 0.3f);
+  shade.raycastTarget = false;
+  shadow.setActive(false);
+  drag.shadow = shade;
 
   for (int id = 0; id < count; ++id) {
     const std::string n = std::to_string(id);

@@ -26,11 +26,19 @@ void DraggingPiece::ActivatePiece(int id) {
   const eng::Vec2 world = id < static_cast<int>(worldSizes.size()) ? worldSizes[static_cast<std::size_t>(id)] : eng::Vec2{1, 1};
   rt.sizeDelta = world * (pixelsPerUnit / (canvasScale > 0 ? canvasScale : 1.f));
   img->object().setActive(true);
+  if (eng::Image* s = shadow.get()) {
+    s->texture = img->texture;
+    auto& srt = eng::RectTransform::of(s->object());
+    srt.sizeDelta = rt.sizeDelta;
+    srt.setAnchoredPosition(rt.anchoredPosition() + shadowOffset);
+    s->object().setActive(true);
+  }
 }
 
 void DraggingPiece::HidePieces() {
   for (const auto& p : pieces)
     if (eng::Image* img = p.get()) img->object().setActive(false);
+  if (eng::Image* s = shadow.get()) s->object().setActive(false);
 }
 
 eng::Vec3 DraggingPiece::GetOffset(int id) const {

@@ -22,6 +22,9 @@ class DraggingPiece : public eng::Component {
   std::vector<eng::Ref<eng::Image>> pieces;
   /// Each piece's size in world units, so it shows as big as on the board.
   std::vector<eng::Vec2> worldSizes;
+  /// A soft shadow under the piece held, so it looks lifted off the board.
+  eng::Ref<eng::Image> shadow;
+  eng::Vec2 shadowOffset{8, -10};  ///< canvas units
 
   /// Gives piece `id` its picture and its size on the board.
   void SetPiece(int id, std::shared_ptr<eng::Texture> texture, eng::Vec2 worldSize);

@@ -140,10 +140,10 @@ Object& buildCelebration() {
     ps.spread = 70;
     ps.startSpeed = {1, 2.5f};
     ps.startLifetime = {3.5f, 4.5f};
-    ps.startSize = {0.28f, 0.45f};
+    ps.startSize = {0.7f, 1.1f};  // times the sprite's own small size
     ps.startColor = kCharacterLooks[static_cast<std::size_t>(k)].main;
     ps.gravity = {0, -1.6f};
-    ps.rateOverTime = 28;
+    ps.rateOverTime = 16;
     ps.playOnAwake = true;
     ps.space = eng::SimulationSpace::World;
     ps.sortingOrder = 40 + k;
@@ -161,6 +161,7 @@ Object& buildCelebration() {
                                         {"suvi", {4.45f, -2.22f}, 23},
                                         {"nilo", {3.35f, -3.02f}, 24},
                                         {"brax", {5.55f, -3.02f}, 25}}};
+  float pace = 0.85f;  // each jumps at a pace of its own, so they are not all up at once
   for (const Place& p : places) {
     Object& friendObj = Object::create(std::string("Cheer_") + p.who, &party);
     friendObj.transform().setLocalPosition({p.at, 0});
@@ -168,6 +169,8 @@ Object& buildCelebration() {
     auto& rig = friendObj.add<eng::SkeletonAnimation>();
     rig.sortingOrder = p.order;
     if (rig.setRig(std::string("cast/") + p.who)) rig.setAnimation(0, "ok", true);
+    rig.setTimeScale(pace);
+    pace += 0.09f;
   }
   return party;
 }

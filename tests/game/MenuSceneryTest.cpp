@@ -4,6 +4,7 @@
 
 #include "core/Wallet.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "presentation/Cloud.h"
 #include "presentation/Lightning.h"
@@ -52,6 +53,14 @@ TEST_F(MenuScenery, OnlyTheStormChaptersSubMenuLiesUnderTheStorm) {
     EXPECT_EQ(music.back(), "background:MusicStorm") << "the storm's music plays over the menu's";
     seconds(12);
     EXPECT_GE(count("effect:Thunder"), 1);
+    // a bolt striking, drawn for a person to look at
+    ASSERT_TRUE(framesUntil(
+        [&] {
+          for (Lightning* l : storm->getAllInChildren<Lightning>())
+            if (l->object().get<eng::Image>()->fillAmount >= 1) return true;
+          return false;
+        },
+        60 * 10));
     const auto dir = std::filesystem::temp_directory_path() / "quorvalen-screens";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(engine->service<eng::Renderer>().saveScreenshot((dir / "submenu_storm.png").string()));

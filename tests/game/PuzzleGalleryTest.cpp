@@ -1,6 +1,7 @@
 // The jigsaw gallery played as a child would: which pictures are open, the difficulty pop-up,
 // the boards, pulling pieces from the list and dropping them, the hint, and the ways out.
 #include "engine/input/Monkey.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "games/Puzzle/GalleryPictures.h"
 #include "games/Puzzle/PuzzleScene.h"
@@ -101,6 +102,11 @@ TEST_F(PuzzleGallery, EveryPieceInItsPlaceIsCheeredThenTheGalleryComesBack) {
     callLog.clear();
     play(2, difficulty);
     const int n = board()->remainingPieces;
+    const int first = topEntry();
+    place(first);
+    EXPECT_TRUE(pieceShown(first));
+    EXPECT_EQ(board()->ps->particleCount(), 42) << "a burst of sparkles where the piece went";
+    EXPECT_NEAR(board()->ps->transform().position().x, board()->pieces[static_cast<std::size_t>(first)]->object().transform().position().x, 1e-3f);
     placeAll();
     EXPECT_EQ(count("effect:ScorePoints"), n) << "each piece put in its place is rewarded";
     EXPECT_EQ(count("effect:DuckError"), 0);

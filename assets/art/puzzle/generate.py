@@ -11,10 +11,10 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from draw import buttons, chapter0, chapter1, chapter2  # noqa: E402
+from draw import buttons, chapter0, chapter1, chapter2, chapter3  # noqa: E402
 from draw.ink import svg  # noqa: E402
 
-CHAPTERS = [chapter0, chapter1, chapter2]
+CHAPTERS = [chapter0, chapter1, chapter2, chapter3]
 
 
 def main(only):

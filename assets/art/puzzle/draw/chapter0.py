@@ -180,6 +180,9 @@ def topos_shop():
     for x in range(0, 1200, 120):
         out += stroke(f'M{x} 760 L{x - 40} 920', '#E8D3B0', 6)
     out += rect(700, 560, 480, 220, KELD['main'], 14, INK, 6) + rect(690, 548, 500, 30, KELD['dark'], 10, INK, 6)
+    # the till on the counter
+    out += rect(1010, 440, 150, 110, GREY_LIGHT, 14, INK, 6) + rect(1030, 456, 110, 36, '#B8F0CF', 6, INK, 4)
+    out += ''.join(rect(1030 + i * 38, 504, 30, 24, WHITE, 5, INK, 3) for i in range(3))
     out += p.bucket(150, 850, 0.8, '#5C6B7A', WATER)
     out += p.broom(260, 850, 300, 12)
     out += cast.person('keld', 480, 880, 1.25, pose=cast.CHEER, mouth='open')
@@ -270,14 +273,14 @@ def tool_buttons(x, y0, current):
 def tamagochi_dirty():
     out = wash_bay()
     out += sc.bubbles([(420, 360, 30), (460, 300, 18), (880, 420, 34), (930, 350, 20), (610, 250, 22), (720, 220, 16)])
-    arms = (70, 110)
-    tx, ty, ts = 640, 850, 1.1
+    arms = (130, 110)
+    tx, ty, ts = 660, 850, 1.1
     out += place(v.truck_front(arms=arms, dirt=True, mouth='open', look=(-0.4, 0.2)), tx, ty, ts)
     (lx, ly), (rx, ry) = v.truck_front_hands(arms)
     out += p.sponge(tx + rx * ts, ty + ry * ts - 10, 0.9) + p.brush(tx + lx * ts + 6, ty + ly * ts + 30, 0.7)
     out += sc.bubbles([(tx + rx * ts + 30, ty + ry * ts - 60, 22), (tx + rx * ts - 20, ty + ry * ts - 50, 14), (500, 560, 26), (770, 600, 20)])
     pose = {'arm_right': 70}
-    out += cast.person('brax', 150, 880, 1.2, pose=pose)
+    out += cast.person('brax', 130, 880, 1.2, pose=pose)
     hx, hy = cast.hand_at('brax', 'right', 150, 880, 1.2, pose=pose)
     out += p.nozzle(hx - 10, hy, 0.9, 0) + p.spray(hx + 76, hy, 150, 34, 4)
     out += tool_buttons(1110, 150, 2)

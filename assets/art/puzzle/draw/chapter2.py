@@ -27,12 +27,14 @@ def silhouette(svg, colour):
 
 # ---------- gameID 10: the paint shop ----------
 
-def shop_shelf(x0, y0, count=10, pot=0.62, step=104):
-    out = rect(x0 - 30, y0 - 250, count * step + 40, 280, '#F4E6CF', 16, INK, 6)
+def shop_shelf(x0, y0, step=150, pot=0.85):
+    """The shop's shelf: the ten paints in two rows of five, their bottoms on the boards."""
+    out = rect(x0 - 40, y0 - 420, 5 * step + 40, 450, '#F4E6CF', 16, INK, 6)
     for row in range(2):
-        out += rect(x0 - 30, y0 + row * 0 - 10, count * step + 40, 24, WOOD, 8, INK, 6) if row == 0 else ''
-    for i in range(count):
-        out += p.paint_pot(x0 + 20 + i * step, y0 - 10, pot, i)
+        by = y0 - row * 210
+        out += rect(x0 - 40, by - 4, 5 * step + 40, 24, WOOD, 8, INK, 6)
+        for i in range(5):
+            out += p.paint_pot(x0 + 40 + i * step, by - 4, pot, row * 5 + i)
     return out
 
 
@@ -49,7 +51,7 @@ def shopping_list(x, y):
 
 def paint_shop():
     out = sc.backdrop('#EAFBF1') + floor(760)
-    out += shop_shelf(90, 340)
+    out += shop_shelf(100, 470)
     out += shopping_list(900, 420)
     contents = place(p.paint_pot(0, 0, 0.55, 0), 600, 650) + place(p.paint_pot(0, 0, 0.55, 4), 690, 650) + place(p.paint_pot(0, 0, 0.55, 2), 650, 600)
     out += p.cart(760, 880, 1.0, contents)
@@ -267,7 +269,7 @@ def icon_mixing():
 
 def icon_areas():
     out = disc(SKY)
-    return out + place(boat_picture(0, 0, 1.0, {'hull': RED, 'sail1': YELLOW, 'sea': BLUE}), 24, 28, 0.26)
+    return out + place(boat_picture(0, 0, 1.0, {'hull': RED, 'sail1': YELLOW, 'sea': BLUE}), 24, 22, 0.26)
 
 
 def icon_build():

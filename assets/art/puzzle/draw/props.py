@@ -554,3 +554,101 @@ def hammer(x, y, s=1.0, rot=0):
 def saw(x, y, s=1.0, rot=0):
     body = path('M0 -20 L150 -10 L150 20 L0 30 Z', GREY_LIGHT, INK, 5) + rect(-56, -26, 64, 60, RED, 18, INK, 6) + rect(-38, -10, 28, 26, WHITE, 8, INK, 4)
     return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def umbrella(x, y, s=1.0, fill=LOOK['brax']['accent'], rot=0):
+    """An open umbrella, its handle's hook at (x, y) before rot."""
+    body = (stroke('M0 0 L0 -150', INK, 10) + stroke('M0 0 Q0 20 -18 20 Q-30 20 -30 6', INK, 10)
+            + path('M-130 -140 Q-120 -250 0 -254 Q120 -250 130 -140 Q108 -160 86 -140 Q64 -162 43 -140 Q22 -162 0 -140 '
+                   'Q-22 -162 -43 -140 Q-64 -162 -86 -140 Q-108 -160 -130 -140 Z', fill, INK, 6)
+            + stroke('M0 -254 L0 -272', INK, 8))
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def boot(x, y, s=1.0, fill=YELLOW):
+    """A rain boot standing on (x, y)."""
+    return path(f'M{n(x - 40 * s)} {n(y - 120 * s)} L{n(x + 10 * s)} {n(y - 120 * s)} L{n(x + 12 * s)} {n(y - 40 * s)} Q{n(x + 56 * s)} {n(y - 34 * s)} {n(x + 60 * s)} {n(y)} '
+                f'L{n(x - 44 * s)} {n(y)} Z', fill, INK, 6) + rect(x - 46 * s, y - 132 * s, 62 * s, 22 * s, fill, 8 * s, INK, 5)
+
+
+def flame(x, y, s=1.0):
+    """A fire's flame standing on (x, y)."""
+    out = path(f'M{n(x - 50 * s)} {n(y)} Q{n(x - 70 * s)} {n(y - 70 * s)} {n(x - 30 * s)} {n(y - 110 * s)} Q{n(x - 20 * s)} {n(y - 60 * s)} {n(x)} {n(y - 70 * s)} '
+               f'Q{n(x - 10 * s)} {n(y - 130 * s)} {n(x + 20 * s)} {n(y - 170 * s)} Q{n(x + 30 * s)} {n(y - 110 * s)} {n(x + 50 * s)} {n(y - 100 * s)} '
+               f'Q{n(x + 74 * s)} {n(y - 50 * s)} {n(x + 50 * s)} {n(y)} Z', '#FF8A3D', '#9C3A0B', 6)
+    out += path(f'M{n(x - 24 * s)} {n(y)} Q{n(x - 34 * s)} {n(y - 40 * s)} {n(x - 10 * s)} {n(y - 60 * s)} Q{n(x)} {n(y - 30 * s)} {n(x + 10 * s)} {n(y - 80 * s)} '
+                f'Q{n(x + 40 * s)} {n(y - 40 * s)} {n(x + 24 * s)} {n(y)} Z', YELLOW, '#9C3A0B', 0)
+    return out
+
+
+def smoke(x, y, s=1.0, seed=0):
+    return path(blob(x, y, 50 * s, 34 * s, 7, 0.16, seed), '#B7C3CE', GREY, 5) + path(blob(x + 30 * s, y - 50 * s, 32 * s, 24 * s, 6, 0.16, seed + 1), '#C9D3DC', GREY, 5)
+
+
+def cat(x, y, s=1.0, fill='#F28C28'):
+    """A cat sitting on (x, y), looking at us: the decoy nobody sprays."""
+    out = ellipse(x, y - 50 * s, 44 * s, 50 * s, fill, INK, 6)
+    out += stroke(f'M{n(x + 40 * s)} {n(y - 20 * s)} Q{n(x + 90 * s)} {n(y - 30 * s)} {n(x + 70 * s)} {n(y - 90 * s)}', INK, 18 * s) + stroke(f'M{n(x + 40 * s)} {n(y - 20 * s)} Q{n(x + 90 * s)} {n(y - 30 * s)} {n(x + 70 * s)} {n(y - 90 * s)}', fill, 8 * s)
+    out += poly([(x - 38 * s, y - 120 * s), (x - 30 * s, y - 160 * s), (x - 8 * s, y - 136 * s)], fill, INK, 5) + poly([(x + 38 * s, y - 120 * s), (x + 30 * s, y - 160 * s), (x + 8 * s, y - 136 * s)], fill, INK, 5)
+    out += circle(x, y - 112 * s, 40 * s, fill, INK, 6)
+    out += circle(x - 15 * s, y - 116 * s, 6 * s, INK, INK, 0) + circle(x + 15 * s, y - 116 * s, 6 * s, INK, INK, 0)
+    out += path(f'M{n(x - 6 * s)} {n(y - 102 * s)} L{n(x + 6 * s)} {n(y - 102 * s)} L{n(x)} {n(y - 96 * s)} Z', PINK, INK, 3)
+    return out + stroke(f'M{n(x - 30 * s)} {n(y - 100 * s)} L{n(x - 54 * s)} {n(y - 96 * s)} M{n(x + 30 * s)} {n(y - 100 * s)} L{n(x + 54 * s)} {n(y - 96 * s)}', INK, 3)
+
+
+def windmill(x, y, s=1.0, turn=0):
+    """A windmill standing on (x, y): a white tower and four sails."""
+    out = path(f'M{n(x - 40 * s)} {n(y)} L{n(x - 22 * s)} {n(y - 260 * s)} L{n(x + 22 * s)} {n(y - 260 * s)} L{n(x + 40 * s)} {n(y)} Z', WHITE, INK, 6)
+    out += rect(x - 14 * s, y - 70 * s, 28 * s, 70 * s, WOOD, 8, INK, 5)
+    sails = ''
+    for a in range(0, 360, 90):
+        sails += f'<g transform="rotate({a + turn})">' + rect(-14 * s, -170 * s, 28 * s, 150 * s, '#F25C54', 6, INK, 5) + '</g>'
+    out += f'<g transform="translate({n(x)} {n(y - 250 * s)})">{sails}{circle(0, 0, 18 * s, YELLOW, INK, 5)}</g>'
+    return out
+
+
+def gold_card(x, y, s=1.0, rot=0):
+    body = rect(-40, -54, 80, 108, YELLOW, 14, '#9A7412', 6) + star(0, 0, 26, WHITE, '#9A7412', 4)
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def rainbow(x, y, r=520, band=38):
+    out = ''
+    for i, colour in enumerate(('#F25C54', '#F28C28', '#FFD23F', '#3BB273', '#2F7DE1', '#8E5CD9')):
+        rr = r - i * band
+        out += stroke(f'M{n(x - rr)} {n(y)} A{n(rr)} {n(rr)} 0 0 1 {n(x + rr)} {n(y)}', colour, band)
+    return out
+
+
+def sandbags(x, y, s=1.0):
+    out = ''
+    for row, count in enumerate((3, 2, 1)):
+        for i in range(count):
+            bx = x + (i - (count - 1) / 2) * 110 * s
+            out += rect(bx - 56 * s, y - (row + 1) * 56 * s, 112 * s, 58 * s, '#D9C49A', 24 * s, INK, 6) + stroke(f'M{n(bx - 30 * s)} {n(y - (row + 0.5) * 56 * s)} L{n(bx + 30 * s)} {n(y - (row + 0.5) * 56 * s)}', '#B39C6E', 5)
+    return out
+
+
+def leaf(x, y, s=1.0, rot=0, fill=GREEN):
+    body = path('M-30 0 Q0 -26 30 0 Q0 26 -30 0 Z', fill, INK, 4) + stroke('M-24 0 L24 0', '#1D6B42', 3)
+    return f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) scale({s:g})">{body}</g>'
+
+
+def wind(x, y, length=300):
+    return (stroke(f'M{n(x)} {n(y)} Q{n(x + length * 0.4)} {n(y - 30)} {n(x + length * 0.7)} {n(y)} Q{n(x + length * 0.9)} {n(y + 20)} {n(x + length * 0.85)} {n(y - 24)}', WHITE, 10)
+            + stroke(f'M{n(x + 40)} {n(y + 50)} Q{n(x + length * 0.5)} {n(y + 30)} {n(x + length)} {n(y + 50)}', WHITE, 8))
+
+
+
+def storm_symbol(kind, x, y, s=1.0):
+    """The memory cards' pictures of the storm, about 100 px across at s = 1."""
+    from .scenery import cloud as _cloud, lightning as _lightning
+    if kind == 'umbrella':
+        return umbrella(x, y + 46 * s, 0.36 * s)
+    if kind == 'boot':
+        return boot(x - 4 * s, y + 44 * s, 0.72 * s)
+    if kind == 'cloud':
+        return _cloud(x, y + 24 * s, 0.36 * s, WHITE, INK, 5)
+    if kind == 'bolt':
+        return _lightning(x - 10 * s, y - 50 * s, 0.5 * s)
+    return symbol(kind, x, y, s)

@@ -139,14 +139,16 @@ def puddle(x, y, rx, ry):
 
 
 def fountain(x, y, s=1.0):
-    """Water bursting upwards from a point, with drops flying."""
-    d = (f'M{n(x - 14 * s)} {n(y)} Q{n(x - 30 * s)} {n(y - 90 * s)} {n(x - 110 * s)} {n(y - 120 * s)} '
-         f'Q{n(x - 50 * s)} {n(y - 150 * s)} {n(x - 30 * s)} {n(y - 210 * s)} Q{n(x - 6 * s)} {n(y - 150 * s)} {n(x)} {n(y - 240 * s)} '
-         f'Q{n(x + 6 * s)} {n(y - 150 * s)} {n(x + 34 * s)} {n(y - 210 * s)} Q{n(x + 50 * s)} {n(y - 150 * s)} {n(x + 112 * s)} {n(y - 118 * s)} '
-         f'Q{n(x + 30 * s)} {n(y - 90 * s)} {n(x + 14 * s)} {n(y)} Z')
-    out = path(d, WATER, WATER_INK, 6)
-    out += stroke(f'M{n(x - 4 * s)} {n(y - 30 * s)} Q{n(x - 12 * s)} {n(y - 120 * s)} {n(x - 26 * s)} {n(y - 180 * s)}', WATER_LIGHT, 8 * s)
-    for dx, dy, r in ((-150, -150, 16), (-120, -230, 12), (140, -160, 16), (110, -250, 12), (-40, -290, 11), (50, -300, 12)):
+    """Water bursting up from a point at (x, y): a jet that rises, opens and falls to both sides."""
+    jet = (f'M{n(x - 16 * s)} {n(y)} Q{n(x - 22 * s)} {n(y - 120 * s)} {n(x - 40 * s)} {n(y - 200 * s)} '
+           f'Q{n(x - 110 * s)} {n(y - 210 * s)} {n(x - 150 * s)} {n(y - 120 * s)} Q{n(x - 130 * s)} {n(y - 110 * s)} {n(x - 120 * s)} {n(y - 130 * s)} '
+           f'Q{n(x - 90 * s)} {n(y - 180 * s)} {n(x - 30 * s)} {n(y - 232 * s)} Q{n(x)} {n(y - 256 * s)} {n(x + 30 * s)} {n(y - 232 * s)} '
+           f'Q{n(x + 90 * s)} {n(y - 180 * s)} {n(x + 120 * s)} {n(y - 130 * s)} Q{n(x + 130 * s)} {n(y - 110 * s)} {n(x + 150 * s)} {n(y - 120 * s)} '
+           f'Q{n(x + 110 * s)} {n(y - 210 * s)} {n(x + 40 * s)} {n(y - 200 * s)} Q{n(x + 22 * s)} {n(y - 120 * s)} {n(x + 16 * s)} {n(y)} Z')
+    out = path(jet, WATER, WATER_INK, 6)
+    out += stroke(f'M{n(x - 2 * s)} {n(y - 30 * s)} Q{n(x - 8 * s)} {n(y - 130 * s)} {n(x - 16 * s)} {n(y - 200 * s)}', WATER_LIGHT, 9 * s)
+    out += stroke(f'M{n(x - 60 * s)} {n(y - 208 * s)} Q{n(x - 100 * s)} {n(y - 196 * s)} {n(x - 124 * s)} {n(y - 150 * s)}', WATER_LIGHT, 7 * s)
+    for dx, dy, r in ((-170, -90, 16), (-190, -40, 12), (170, -90, 16), (196, -36, 12), (-70, -270, 12), (70, -280, 13), (0, -300, 11)):
         out += drop(x + dx * s, y + dy * s, r * s * 1.4)
     return out
 

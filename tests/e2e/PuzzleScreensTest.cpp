@@ -30,7 +30,7 @@ TEST_F(PuzzleScreens, TheGalleryOfANewProfileIsAllClosed) {
 }
 
 TEST_F(PuzzleScreens, OpenPicturesThePopUpABoardInPlayAndTheFinishedPicture) {
-  open({0, 1, 2, 14, 20});
+  open({0, 1, 2, 3, 6, 10, 11, 14, 20, 22, 24, 25, 30, 33, 38});
   shoot("puzzle_gallery_open");
   const eng::Color locked = eng::Color::rgb(0xD7DEE5);
   EXPECT_GT(gap(pixel(pictureCorner(14)), locked), 0.1f) << "picture 14 shows itself";

@@ -24,6 +24,7 @@
 #include "games/Topos/WallFile.h"
 #include "menus/EndPopUp.h"
 #include "presentation/Hormignator.h"
+#include "presentation/OnEnableAnimation.h"
 
 using eng::Object;
 using eng::Vec2;
@@ -46,6 +47,24 @@ std::shared_ptr<eng::AnimationClip> swing(const char* name, const char* path, en
   clip->setCurve(path, property, eng::AnimationCurve(keys));
   clip->setLooping(true);
   return clip;
+}
+
+/// The child `path` pops up from small, a little past its size and back, once.
+std::shared_ptr<eng::AnimationClip> popUp(const char* path, float seconds) {
+  auto clip = std::make_shared<eng::AnimationClip>("Appear");
+  const eng::AnimationCurve grow{{0, 0.2f}, {seconds * 0.7f, 1.12f}, {seconds, 1}};
+  clip->setCurve(path, eng::AnimatedProperty::ScaleX, grow);
+  clip->setCurve(path, eng::AnimatedProperty::ScaleY, grow);
+  return clip;
+}
+
+/// Each time the picture shows, it pops up, then plays `then` on and on.
+void appearThen(Object& picture, eng::Animator& anim, const char* path, const std::string& then) {
+  anim.addState("Appear", popUp(path, 0.2f));
+  anim.addTransition("Appear", then, "");
+  auto& pop = picture.add<OnEnableAnimation>();
+  pop.animationName = "Appear";
+  pop.animator = anim;
 }
 
 Object& picture(const char* name, Object& parent, const char* sprite, Vec2 pivot, int order) {
@@ -73,14 +92,14 @@ void buildSplash(Object& spot) {
   e.space = eng::SimulationSpace::World;
 }
 
-/// The leak: the crack with its jet, which pulses, and a drip falling from the crack.
+/// The leak: the crack with its jet, which bursts out and then pulses, and a drip falling from the crack.
 Object& buildLeakPicture(Object& spot) {
   Object& leak = Object::create("Leak", &spot);
   leak.transform().setLocalScale(kLeakScale);
   picture("Jet", leak, "topos/leak", {0.48f, 0.136f}, kSpotOrder);
   auto& anim = leak.add<eng::Animator>();
   anim.addState("Spray", swing("Spray", "Jet", eng::AnimatedProperty::ScaleY, {{0, 1}, {0.22f, 1.1f}, {0.45f, 1}}));
-  anim.play("Spray");
+  appearThen(leak, anim, "Jet", "Spray");
   Object& drip = Object::create("Drip", &leak);
   drip.transform().setLocalRotation(180);  // the drops fall from the crack
   auto& e = drip.add<eng::ParticleEmitter>();
@@ -98,7 +117,7 @@ Object& buildLeakPicture(Object& spot) {
   return leak;
 }
 
-/// The duck on the pipe, rocking gently from side to side.
+/// The duck on the pipe: it pops up, then rocks gently from side to side.
 Object& buildDuck(Object& spot) {
   Object& duck = Object::create("Duck", &spot);
   duck.transform().setLocalPosition({0, kPipeTop, 0});
@@ -106,7 +125,7 @@ Object& buildDuck(Object& spot) {
   picture("Body", duck, "topos/duck", {0.48f, 0.065f}, kSpotOrder);
   auto& anim = duck.add<eng::Animator>();
   anim.addState("Rock", swing("Rock", "Body", eng::AnimatedProperty::Rotation, {{0, -5}, {0.7f, 5}, {1.4f, -5}}));
-  anim.play("Rock");
+  appearThen(duck, anim, "Body", "Rock");
   duck.setActive(false);
   return duck;
 }

@@ -36,6 +36,11 @@ TEST_F(Topos, OpensOnKeldsTransitionThenTheFirstLeakSpringsWithTheHandTappingIt)
   const int first = waitForLeak();
   ASSERT_GE(first, 0);
   EXPECT_GE(count("effect:LeakSpurt"), 1);
+  const eng::Object* jet = spot(static_cast<std::size_t>(first)).leakAnim->find("Jet");
+  frames(2);
+  EXPECT_LT(jet->transform().localScale().x, 0.8f) << "the water bursts out of the crack";
+  frames(20);
+  EXPECT_NEAR(jet->transform().localScale().x, 1, 0.02f);
   Hand* hand = c->hand.get();
   ASSERT_NE(hand, nullptr);
   EXPECT_TRUE(hand->object().activeInHierarchy());

@@ -44,6 +44,7 @@ class ToposScreens : public test::Topos {
 const eng::Color kWater = eng::Color::rgb(0x4FA3F7), kDuck = eng::Color::rgb(0xFFD23F), kOrange = eng::Color::rgb(0xF28C28);
 
 TEST_F(ToposScreens, TransitionPlayAndThePopUpLookAsDrawn) {
+  content.walls.resize(1);  // the shop
   ::Topos::Controller* c = open(false);
   ASSERT_NE(c, nullptr);
   frames(30);  // grown in
@@ -95,6 +96,32 @@ TEST_F(ToposScreens, TransitionPlayAndThePopUpLookAsDrawn) {
   EXPECT_FALSE(near(renderer().pixel(static_cast<int>(panel.center().x), static_cast<int>(panel.y + 10)), eng::Color::rgb(0xEEF4F8), 0.03f))
       << "the pop-up's panel covers the wall";
   EXPECT_TRUE(eng::saveScreenshot(*engine, shot("topos_end.png")));
+}
+
+TEST_F(ToposScreens, EverySpotOfEveryWallSitsOnAPipeOfItsPicture) {
+  const ::Topos::WallFile shipped = content;
+  ASSERT_GE(shipped.walls.size(), 2u);
+  startGame();
+  for (const ::Topos::Wall& wall : shipped.walls) {
+    SCOPED_TRACE(wall.name);
+    content.walls = {wall};
+    ManagerScenes::LoadScene(2);
+    frames(2);
+    ::Topos::Controller* c = controller();
+    ASSERT_NE(c, nullptr);
+    if (c->transitionMode) {
+      ASSERT_TRUE(pressPlayAndWait(*c));
+    }
+    frames(30);  // before the first spawn: the bare wall
+    renderer().renderNow();
+    for (const eng::Vec2 p : wall.spots) {
+      const eng::Color seen = at(p);
+      EXPECT_TRUE(near(seen, eng::Color::rgb(0x7D9BB5)) || near(seen, eng::Color::rgb(0xC9DAE8)))
+          << "the spot " << p.x << " " << p.y << " is on a pipe's run, not on a joint, a collar or the tiles";
+    }
+    EXPECT_TRUE(eng::saveScreenshot(*engine, shot("topos_wall_" + wall.name + ".png")));
+    win(2);  // the next load goes straight to play
+  }
 }
 
 }  // namespace

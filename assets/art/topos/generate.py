@@ -19,13 +19,25 @@ WATER, WATER_LIGHT, WATER_INK = '#4FA3F7', '#BFE1FF', '#174A8C'
 CONCRETE, CONCRETE_LIGHT, CONCRETE_DARK = '#A7B1BB', '#D7DEE5', '#8593A0'
 YELLOW, ORANGE, WHITE, GREY = '#FFD23F', '#F28C28', '#FFFFFF', '#5C6B7A'
 
-# The wall: three pipe rows (picture pixels from the top) and the joints of their risers.
-ROWS = (230, 405, 580)
-RISERS = ((440, 0, 1), (1130, 0, 1), (700, 1, 2), (250, 2, None))
-FLOOR_Y = 660
-# Collars along each row, clear of the joints and of the spots where leaks spring (the game's
-# assets/levels/Topos/walls.txt: 330 620 880 1200 / 520 790 1040 / 360 640 900 in pixels).
-COLLARS = ((180, 760, 1020), (200, 920, 1270), (480, 1040, 1200))
+# The walls, each drawn to go with its spots in the game's assets/levels/Topos/walls.txt: the
+# spots sit on the pipe runs, clear of the joints and collars. Points are picture pixels from the
+# top left (1334 x 750, the whole screen); a spot at pixel (x, y) is at world (x − 667, 375 − y) / 100.
+SHOP = dict(
+    wall=('#EEF4F8', '#E0EAF2'), floor=('#C9D3DC', '#B7C2CD'), floor_y=660, plank=160,
+    # spots: 330 620 880 1200 on y 230, 520 790 1040 on y 405, 360 640 900 on y 580
+    pipes=('M440 230 L440 405', 'M1130 230 L1130 405', 'M700 405 L700 580', 'M250 580 L250 680',
+           'M-40 230 L1374 230', 'M-40 405 L1374 405', 'M-40 580 L1374 580'),
+    joints=((440, 230), (440, 405), (1130, 230), (1130, 405), (700, 405), (700, 580), (250, 580)),
+    collars=((180, 230), (760, 230), (1020, 230), (200, 405), (920, 405), (1270, 405), (480, 580), (1040, 580), (1200, 580)),
+    drains=(250,), clock=None)
+KITCHEN = dict(
+    wall=('#FFF4E4', '#FBE3C4'), floor=('#E8D3B0', '#D4B88E'), floor_y=670, plank=220,
+    # spots: 480 1000 1240 on y 200, 380 620 880 1140 on y 420, 350 700 on y 600
+    pipes=('M300 -40 L300 200 L1374 200', 'M740 200 L740 420', 'M520 420 L520 600', 'M-40 420 L1374 420',
+           'M-40 600 L900 600 L900 690'),
+    joints=((300, 200), (740, 200), (740, 420), (520, 420), (520, 600), (900, 600)),
+    collars=((620, 200), (860, 200), (1120, 200), (200, 420), (1010, 420), (1280, 420), (160, 600), (800, 600)),
+    drains=(900,), clock=(860, 112))
 
 
 def n(v):
@@ -105,29 +117,37 @@ def pipe(d, width=50):
 
 # ---------- the wall ----------
 
-def wall():
-    out = rect(0, 0, 1334, 750, WALL, 0, INK, 0)
-    for r, y in enumerate(range(-40, FLOOR_Y, 120)):
+def clock(x, y, r=40):
+    out = circle(x, y, r, WHITE, INK, 6) + circle(x, y, r - 10, WHITE, '#3BB273', 5)
+    for k in range(12):
+        a = math.pi * 2 * k / 12
+        out += circle(x + math.cos(a) * (r - 18), y + math.sin(a) * (r - 18), 2.5, INK, INK, 0)
+    return out + line(f'M{x} {y} L{x} {y - r + 16}', INK, 5) + line(f'M{x} {y} L{x + r - 22} {y + 6}', INK, 5) + circle(x, y, 5, INK, INK, 0)
+
+
+def wall(layout):
+    bg, tile = layout['wall']
+    floor, floor_line = layout['floor']
+    fy = layout['floor_y']
+    out = rect(0, 0, 1334, 750, bg, 0, INK, 0)
+    for r, y in enumerate(range(-40, fy, 120)):
         for x in range(-60 + (r % 2) * 60, 1334, 120):
-            out += rect(x + 8, y + 8, 104, 104, WALL_TILE, 16, INK, 0)
-    for x, y0, r1 in RISERS:
-        y1 = ROWS[r1] if r1 is not None else FLOOR_Y + 20
-        out += pipe(f'M{x} {ROWS[y0]} L{x} {y1}')
-    for y in ROWS:
-        out += pipe(f'M-40 {y} L1374 {y}')
-    for x, y0, r1 in RISERS:
-        for r in (y0, r1):
-            if r is not None:
-                out += circle(x, ROWS[r], 34, PIPE_JOINT, INK, 6) + circle(x - 10, ROWS[r] - 10, 7, PIPE_SHINE, INK, 0)
+            out += rect(x + 8, y + 8, 104, 104, tile, 16, INK, 0)
+    if layout['clock']:
+        out += clock(*layout['clock'])
+    for d in layout['pipes']:
+        out += pipe(d)
+    for x, y in layout['joints']:
+        out += circle(x, y, 34, PIPE_JOINT, INK, 6) + circle(x - 10, y - 10, 7, PIPE_SHINE, INK, 0)
     # collars along the runs, so the pipes read as pipes
-    for y, xs in zip(ROWS, COLLARS):
-        for x in xs:
-            out += rect(x - 11, y - 34, 22, 68, PIPE_JOINT, 8, INK, 5)
-    out += rect(-20, FLOOR_Y, 1374, 140, FLOOR, 0, INK, 6)
-    for x in range(40, 1334, 160):
-        out += line(f'M{x} {FLOOR_Y + 14} L{x - 50} 750', FLOOR_LINE, 6)
-    # the riser into the floor ends in a drain
-    out += ellipse(250, FLOOR_Y + 18, 52, 12, GREY, INK, 6)
+    for x, y in layout['collars']:
+        out += rect(x - 11, y - 34, 22, 68, PIPE_JOINT, 8, INK, 5)
+    out += rect(-20, fy, 1374, 140, floor, 0, INK, 6)
+    for x in range(40, 1334, layout['plank']):
+        out += line(f'M{x} {fy + 14} L{x - 50} 750', floor_line, 6)
+    # a riser into the floor ends in a drain
+    for x in layout['drains']:
+        out += ellipse(x, fy + 18, 52, 12, GREY, INK, 6)
     return out
 
 
@@ -276,7 +296,8 @@ def transition():
 
 
 def main():
-    write('wall', 1334, 750, wall())
+    write('wall', 1334, 750, wall(SHOP))
+    write('wall_kitchen', 1334, 750, wall(KITCHEN))
     write('leak', 200, 220, leak())
     write('duck', 150, 124, duck())
     write('patch', 120, 100, patch())

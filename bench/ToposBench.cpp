@@ -1,8 +1,9 @@
-// One frame of the leak repair in full swing: pointer, game logic and physics, no drawing. Three
+// One frame of the leak repair in full swing on its largest wall: pointer, game logic and physics, no drawing. Three
 // leaks spray and drip, ducks rock on the pipes, Keld and the mixer play their rigs and the
 // mixer fills the hole of a leak plugged every second and a half.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Main.h"
@@ -18,6 +19,8 @@
 #include "games/BuildList.h"
 #include "games/Topos/Controller.h"
 #include "games/Topos/Leak.h"
+#include "games/Topos/ToposScene.h"
+#include "games/Topos/WallFile.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ void BM_ToposFrameInFullSwing(benchmark::State& state) {
   auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::HeadlessPlatform>());
   game::registerScenes(engine->scenes().buildList());
   engine->scenes().buildList().add("Desplegable", [](eng::Scene&) {});
+  // The largest wall: the one with the most spots.
+  Topos::WallFile content = Topos::loadWalls();
+  std::sort(content.walls.begin(), content.walls.end(), [](const auto& a, const auto& b) { return a.spots.size() > b.spots.size(); });
+  content.walls.resize(std::min<std::size_t>(content.walls.size(), 1));
+  engine->scenes().buildList().set(3, "Topos", [content](eng::Scene&) { Topos::buildGame(content); });
   engine->service<eng::PointerDispatcher>();
   Topos::Controller* c = playing(*engine);
   if (!c) {

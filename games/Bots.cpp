@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Labyrinth/Bot.h"
+#include "games/Racing/Bot.h"
 #include "games/Topos/Bot.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
+  Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
 }
 
 }  // namespace game

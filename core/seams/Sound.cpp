@@ -51,7 +51,10 @@ SoundSeam::SoundSeam()
         if (auto c = soundClip(clip)) ManagerSound::PlayBackground(c);
       }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
-      StopType([](int type) { ManagerSound::StopType(type); }) {}
+      StopType([](int type) { ManagerSound::StopType(type); }),
+      PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) {
+        if (auto c = soundClip(clip)) ManagerSound::PlaySound(c, looped, channel, priority, type);
+      }) {}
 
 SoundSeam& sound() {
   static SoundSeam s;

@@ -32,6 +32,9 @@ struct SoundSeam {
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;
   std::function<void(int type)> StopType;
+  /// Plays a clip on a channel by the priority flags as a sound of a type, looped or once
+  /// (ManagerSound::PlaySound): an engine's hum looping on the effects channel.
+  std::function<void(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;
   SoundSeam();
 };
 

@@ -80,6 +80,11 @@ eng::Routine Bot::Race() {
     co_await eng::waitSeconds(reactionSeconds);  // the child reads the sum and counts the dots
     if (!controller || controller->gameFinished) break;
     if (controller->questionsAsked != question) continue;  // a new sum came meanwhile: read it first
+    if (!controller->answering()) {
+      // The view has stopped at the finish and the boxes have faded: the truck rolls over the line.
+      co_await eng::waitUntil([this] { return !controller || controller->gameFinished; });
+      break;
+    }
     // The box whose number is the sum, among those shown.
     eng::Object* right = nullptr;
     for (std::size_t i = 0; i < controller->answers.size(); ++i)

@@ -163,7 +163,7 @@ void Controller::SaySum(bool cutWhatIsSaid) {
 }
 
 void Controller::CheckAnswer(int box) {
-  if (gameFinished || transitionMode || finished_ || answersFading_) return;
+  if (!answering()) return;
   if (box < 0 || box >= static_cast<int>(answers.size())) return;  // a box not in play
   const auto i = static_cast<std::size_t>(box);
   if (eng::Object* b = boxes[i].get(); !b || !b->activeInHierarchy()) return;

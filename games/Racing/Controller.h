@@ -39,7 +39,7 @@ class Controller : public Level {
   static constexpr int kWrongTapsBeforeHint = 2;
 
   eng::Template transitionPref;
-  float playerSpeed = 1.2f;
+  float playerSpeed = 1;
   float boostSpeed = 5;
   float boostDuration = 1;
   eng::Ref<RacingTrain> player;
@@ -101,6 +101,8 @@ class Controller : public Level {
 
   /// True once the finish has been crossed.
   bool finished() const { return finished_; }
+  /// True while the boxes take answers: play has begun and the view has not stopped at the finish.
+  bool answering() const { return !transitionMode && !gameFinished && !finished_ && !answersFading_; }
   /// True once the camera has stopped at the finish.
   bool cameraStopped() const { return cameraStopped_; }
   /// Boxes shown now.

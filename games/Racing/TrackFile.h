@@ -10,7 +10,7 @@ namespace Racing {
 
 /// How the race runs.
 struct Tuning {
-  float playerSpeed = 1.2f;    ///< cruising, world units a second
+  float playerSpeed = 1;       ///< cruising, world units a second
   float boostSpeed = 5;        ///< during a boost
   float boostDuration = 1;     ///< seconds of boost each right answer adds
   float fadeTimer = 0.6f;      ///< seconds the answer boxes take to fade at the finish

@@ -61,7 +61,7 @@ TEST(RacingContent, TuningThatDoesNotHoldTogetherGoesBackToTheCodesValues) {
   eng::log::clear();
   const ::Racing::TrackFile f = parseTracks(
       "tuning playerSpeed 4\ntuning boostSpeed 3\ntuning minValue 6\ntuning maxValue 4\ntrack a fields 14 28 44\n", "t.txt");
-  EXPECT_TRUE(eng::log::contains("Racing 't.txt': tuning boostSpeed 3 is not above playerSpeed 4; both are left at 5 and 1.2"));
+  EXPECT_TRUE(eng::log::contains("Racing 't.txt': tuning boostSpeed 3 is not above playerSpeed 4; both are left at 5 and 1"));
   EXPECT_TRUE(eng::log::contains("Racing 't.txt': tuning minValue 6 is not below maxValue 4; both are left at 2 and 5"));
   EXPECT_FLOAT_EQ(f.tuning.boostSpeed, 5);
   EXPECT_EQ(f.tuning.minValue, 2);

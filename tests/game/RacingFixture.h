@@ -24,7 +24,7 @@ namespace test {
 class Racing : public GameCore {
  protected:
   Racing() {
-    content.tracks.resize(1);  // main_street: markers at 14 and 28, the finish at 44
+    content.tracks.resize(1);  // main_street: markers at 16 and 34, the finish at 62
     auto& r = seams::rewards();
     r.StarsExplosionAt = [this](int n, eng::Vec3, seams::Span, seams::Span, seams::Span) { callLog.push_back("starsAt:" + std::to_string(n)); };
     r.StandardStars = [this](int n) { callLog.push_back("standardStars:" + std::to_string(n)); };

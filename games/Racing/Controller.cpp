@@ -242,10 +242,12 @@ void Controller::Update2() {
     boostTimer -= eng::time().deltaTime();
   } else if (firstAnswer) {
     truck->speed = playerSpeed;
-    // Once the view has stopped at the finish, the scenery stays still with it.
-    if (!cameraStopped_) Parallax::isMoving = true;
+    sceneryRolling_ = true;
     boostTimer = 0;
   }
+  // The scenery waits for the first cruise and stops with the view at the finish. Said every
+  // frame: a strip that starts late sets every strip moving.
+  Parallax::isMoving = sceneryRolling_ && !cameraStopped_;
   // The scenery passes as fast as the truck goes.
   Parallax::speedScale = playerSpeed > 0 ? truck->speed / playerSpeed : 1;
   const float spin = truck->speed == boostSpeed ? 1.5f : truck->speed == playerSpeed ? 0.5f : 0.f;
@@ -306,6 +308,12 @@ void Controller::End2() {
     s->addAnimation(0, "idle", true);
   }
   React("ok");
+}
+
+void Controller::Toot() {
+  seams::sound().PlayEffect(hornSound);
+  stopRoutine(talkRoutine_);
+  talkRoutine_ = startRoutine(TalkFor(1.2f));
 }
 
 void Controller::Restart2() { ManagerScenes::LoadScene("Racing"); }

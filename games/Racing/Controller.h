@@ -72,6 +72,7 @@ class Controller : public Level {
   eng::Ref<eng::SpriteRenderer> sirenSprite;
   eng::Ref<Hand> hand;
   SoundClip engineSound, boostSound;
+  SoundClip hornSound;
   float boostTimer = 0;
   bool firstAnswer = false;
 
@@ -96,6 +97,8 @@ class Controller : public Level {
   void CheckAnswer(int box);
   /// The truck has crossed the finish: the race is won (once, however it is reached).
   void FinishLine();
+  /// The truck was tapped: its horn, and Brax waves.
+  void Toot();
   /// Draws a new question for the current number of boxes and shows it.
   void GenerateSum();
 
@@ -142,6 +145,7 @@ class Controller : public Level {
   bool finished_ = false;
   bool cameraStopped_ = false;
   bool answersFading_ = false;
+  bool sceneryRolling_ = false;  // cruising has begun once
 };
 
 }  // namespace Racing

@@ -20,6 +20,7 @@
 #include "games/Racing/Bot.h"
 #include "games/Racing/Controller.h"
 #include "games/Racing/DotRow.h"
+#include "games/Racing/Horn.h"
 #include "games/Racing/RacingTrain.h"
 #include "games/Racing/TrackFile.h"
 #include "menus/EndPopUp.h"
@@ -77,6 +78,7 @@ RacingTrain& buildTruck(Controller& c) {
   hit.setTrigger(true);
   hit.setSize({2.6f, 1.5f});
   hit.setOffset({0.05f, 0.9f});
+  truck.add<Horn>().controller = c;
 
   Object& body = Object::create("Body", &truck);
   body.transform().setLocalScale(kTruckScale);
@@ -265,6 +267,7 @@ void buildGame(const TrackFile& content) {
   c.siren = {"Siren"};
   c.engineSound = {"TruckEngine"};
   c.boostSound = {"TruckBoost"};
+  c.hornSound = {"TruckHorn"};
   c.transitionPref = transitionTemplate();
   c.playerSpeed = t.playerSpeed;
   c.boostSpeed = t.boostSpeed;

@@ -94,6 +94,29 @@ TEST_F(Racing, WrongTapsBeforeTheFirstRightOneOnlyGiveTheGentleErrorAndTheSumAga
   EXPECT_FALSE(c->firstAnswer);
 }
 
+TEST_F(Racing, TappingTheTruckTootsItsHornAtMostOnceASecond) {
+  ::Racing::Controller* c = open();
+  ASSERT_NE(c, nullptr);
+  frames(240);  // Brax has said his piece
+  const eng::Vec2 onTruck = eng::Camera::main()->worldToScreen(truck().transform().position().xy() + eng::Vec2{0, 0.9f});
+  auto press = [&] {
+    engine->input().press(onTruck);
+    frames(1);
+    engine->input().release(onTruck);
+    frames(1);
+  };
+  press();
+  EXPECT_EQ(count("effect:TruckHorn"), 1);
+  EXPECT_EQ(braxPlays(), "talk") << "Brax waves from the cab";
+  press();
+  EXPECT_EQ(count("effect:TruckHorn"), 1) << "not twice in a second";
+  frames(60);
+  press();
+  EXPECT_EQ(count("effect:TruckHorn"), 2);
+  EXPECT_FLOAT_EQ(truck().speed, 0) << "a toot is no answer";
+  EXPECT_EQ(count("effect:DuckError"), 0);
+}
+
 TEST_F(Racing, RightAnswersBoostAddUpAndTheSceneryScrollsOnceCruisingBegins) {
   ::Racing::Controller* c = open();
   ASSERT_NE(c, nullptr);
@@ -236,6 +259,18 @@ TEST_F(Racing, FinishLineRunsOnceThoughTheLineAndTheEndTriggerBothReachIt) {
   EXPECT_EQ(count("effect:WinGame"), 1);
   EXPECT_EQ(count("standardStars:60"), 1);
   EXPECT_FALSE((*profile.puzzleLock)[17]) << "the second picture waits for a second win";
+
+  // Replay builds the race again, from the start, with the scenery waiting.
+  const eng::Ref<::Racing::Controller> played = *c;
+  c->Restart();
+  frames(3);
+  EXPECT_FALSE(played) << "the scene raced is gone";
+  ::Racing::Controller* again = controller();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->transitionMode) << "won before: straight to play";
+  EXPECT_FLOAT_EQ(truckX(), 0);
+  EXPECT_FALSE(Parallax::isMoving);
+  EXPECT_EQ(again->shownBoxes(), 2);
 }
 
 TEST_F(Racing, ARightAnswerInTheFrameTheTruckCrossesDrawsNoNewSum) {

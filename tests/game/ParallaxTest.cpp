@@ -111,9 +111,10 @@ TEST_F(ParallaxLayers, TheStripWrapsWithoutAGapOrAJumpAtEverySpeedAndFrameTime) 
       lastFront = front;
     }
     EXPECT_GT(std::abs(travelled), 2 * length) << "the strip went round more than once";
+    const eng::Ref<eng::Object> copyLeft = *copy;
     p.object().destroy();
     frames(1);
-    EXPECT_EQ(p.copy(), nullptr) << "the copy goes with its layer";
+    EXPECT_FALSE(copyLeft) << "the copy goes with its layer";
     Parallax::speedScale = 1;
   }
 }

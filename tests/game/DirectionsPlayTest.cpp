@@ -251,6 +251,21 @@ TEST_F(DirectionsPlay, AGameIsFiveMapsThenThePopUpAndNoMapRepeatsWithinIt) {
   EXPECT_EQ(c->arrowsActive, placed);
 }
 
+TEST_F(DirectionsPlay, TwoSeedsDrawTheMapsInDifferentOrdersAndOneSeedAlwaysTheSame) {
+  startGame();
+  auto drawsWith = [&](unsigned seed) {
+    engine->random().setSeed(seed);
+    ManagerScenes::LoadScene(7);
+    frames(2);
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i) order.push_back(controller()->NextMapIndex());
+    return order;
+  };
+  const std::vector<int> three = drawsWith(3);
+  EXPECT_NE(drawsWith(8), three);
+  EXPECT_EQ(drawsWith(3), three);
+}
+
 TEST_F(DirectionsPlay, TheSceneIsRefusedWithOneLineWhenNoMapIsPlayable) {
   maps.clear();
   EXPECT_EQ(openGame(false), nullptr);

@@ -140,7 +140,9 @@ void buildGame(const std::vector<TangleSpec>& tangles) {
     c.drops.push_back(*d.get<eng::SpriteRenderer>());
   }
 
-  c.hand = components::buildHand();
+  Hand& hand = components::buildHand();
+  hand.transform().setPosition(Vec2{L::kPipeX[1], L::kHandPointY});  // until it shows the first right pipe
+  c.hand = hand;
   menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 
   // With --scene FireStation --autoplay the game's own bot plays it from its transition to its

@@ -52,7 +52,9 @@ void buildMenu(eng::Scene&) {
     b.speed = 0.9f + 0.15f * static_cast<float>(k);
     b.floatSpanX = 0.25f;
     b.floatSpanY = 0.35f;
-    eng::Object& title = kit::sprite("Title", "", {0, -1.45f}, 2, &button);
+    // The ribbon under the button, and on it the title's words in the current language.
+    kit::sprite("Ribbon", "menus/ribbon_" + std::to_string(k), {0, -1.55f}, 2, &button);
+    eng::Object& title = kit::sprite("Title", "", {0, -1.55f}, 3, &button);
     chapterTitles.textImg[static_cast<std::size_t>(k)] = *title.get<eng::SpriteRenderer>();
   }
 

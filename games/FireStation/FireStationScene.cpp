@@ -104,7 +104,7 @@ void buildGame(const std::vector<TangleSpec>& tangles) {
   c.waterPipesEffect = {"WaterGush"};
   c.hoseBubbles = {"HoseBubbles"};
   c.transition = {"FireStationPicture", [](Object& pic) {
-                    eng::RectTransform::of(pic).place({0.5f, 0.5f}, {520, 400}, {0, 30});
+                    eng::RectTransform::of(pic).place({0.5f, 0.5f}, {520, 428}, {0, 40});
                     pic.add<eng::Image>("firestation/transition").raycastTarget = false;
                   }};
 

@@ -102,8 +102,8 @@ TEST_F(FireStationScreens, TransitionPlayAndPopUpShowWhatTheChildShouldSee) {
   frames(150);  // the picture has grown to its size
   renderer().renderNow();
   shoot("firestation_transition");
-  // The fire station's red front, left of its door, a little above the middle of the screen.
-  EXPECT_TRUE(near(renderer().pixel(667 - 165, 380), eng::Color::rgb(0xE4572E))) << "the fire station";
+  // The fire station of the jigsaw picture, its red hall between its two doors.
+  EXPECT_TRUE(near(renderer().pixel(687, 420), eng::Color::rgb(0xF25C54))) << "the fire station's red hall between its doors";
 
   ASSERT_TRUE(pressPlayAndWait(*c));
   frames(10);

@@ -120,7 +120,10 @@ void Controller::Update2() {
     }
 }
 
-void Controller::End2() { canSelect = false; }
+void Controller::End2() {
+  canSelect = false;
+  if (eng::Object* n = numbers.get()) n->setActive(false);  // the pop-up lies over the plates
+}
 
 void Controller::ChangeHoseSprite() {
   if (iterationsDone >= iterations) {

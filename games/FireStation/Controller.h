@@ -51,6 +51,8 @@ class Controller : public Level {
   /// One drop a tangle across the top, filled as each tangle is solved.
   std::vector<eng::Ref<eng::SpriteRenderer>> drops;
   std::string dropEmpty = "firestation/drop_empty", dropFull = "firestation/drop_full";
+  /// The pipes' numbers (a canvas of labels over the plates); put away when the pop-up comes.
+  eng::Ref<eng::Object> numbers;
   /// Said when pipe 1, 2 or 3 is chosen, and when a chosen tube turns out closed.
   std::array<std::string, 3> pipeNarration = {"FireStation_Pipe1", "FireStation_Pipe2", "FireStation_Pipe3"};
   std::string closedNarration = "FireStation_Closed";

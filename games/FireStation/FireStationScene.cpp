@@ -68,7 +68,7 @@ Object& buildPipe(int id) {
 
 /// The pipes' numbers, in the engine's font on the plates. The canvas follows the screen's
 /// height as the camera does, so 100 canvas units are one world unit at any screen shape.
-void buildNumbers() {
+Object& buildNumbers() {
   Object& root = Object::create("PipeNumbers");
   auto& canvas = root.add<eng::Canvas>();
   canvas.sortingOrder = 10;
@@ -84,6 +84,7 @@ void buildNumbers() {
     t.wrap = false;
     t.color = kInk;
   }
+  return root;
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void buildGame(const std::vector<TangleSpec>& tangles) {
   c.pipe1 = buildPipe(1);
   c.pipe2 = buildPipe(2);
   c.pipe3 = buildPipe(3);
-  buildNumbers();
+  c.numbers = buildNumbers();
 
   // Brax stands at the left, under the pipes' corner, and reacts to every choice.
   Object& brax = Object::create("Brax");

@@ -218,9 +218,11 @@ eng::Routine Controller::ColorHose(eng::Ref<Tube> tube, int pipe) {
     startRoutine(WaterHose(activeHose));
     co_return;
   }
-  React("wrong");
+  // The child sees the water stop at the closed end; then the error, Brax's head shake and the hint.
   co_await eng::waitSeconds(kWrongWait);
+  root = Main::Instance();  // looked up again after the wait
   if (root) root->OnAnswerWrongDuckLevel(this);
+  React("wrong");
   seams::sound().PlayNarration(closedNarration);
   if (Tube* tb = tube.get()) tb->SetFill(0);
   if (!gameFinished) canSelect = true;

@@ -162,8 +162,11 @@ TEST(LabyrinthBuildList, TheMazeIsGameZeroAndItsEditorComesOnlyWithTheDeveloperO
     // Scenes by name never sit in a game's place, even while most games are not built: each
     // place is empty or holds its own game.
     EXPECT_GT(list.indexOf("Showcase").value_or(0), kGameCount);
-    for (int g = 0; g < kGameCount; ++g)
-      if (const auto* entry = list.at(g + 1)) EXPECT_EQ(entry->name, kGameSceneNames[static_cast<std::size_t>(g)]);
+    for (int g = 0; g < kGameCount; ++g) {
+      if (const auto* entry = list.at(g + 1)) {
+        EXPECT_EQ(entry->name, kGameSceneNames[static_cast<std::size_t>(g)]);
+      }
+    }
   }
 }
 

@@ -58,7 +58,12 @@ std::string SpriteLibrary::defineSvg(std::string_view prefix, std::string svg) {
   }
   Entry& e = entries_[name];
   e.svg.assign(svg.begin(), svg.end());
-  if (!measure(e)) {
+  // A document cut short is refused before the rasteriser sees it (it leaks on some of them).
+  const std::string_view text(svg);
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  const bool whole = text.find("<svg") != std::string_view::npos && end != std::string_view::npos && end >= 5 &&
+                     text.substr(end - 5, 6) == "</svg>";
+  if (!whole || !measure(e)) {
     log::error("Sprite '{}' made at run time is not a readable SVG with a size", name);
     return {};
   }

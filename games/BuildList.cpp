@@ -9,6 +9,7 @@
 #include "games/Cast/CastScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "menus/MenuScenes.h"
 
@@ -36,6 +37,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
+  list.add("Puzzle", Puzzle::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

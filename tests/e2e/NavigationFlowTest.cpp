@@ -23,7 +23,7 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
   EXPECT_EQ(count("narration:Lobby_Greeting"), 1);
 
   tap("Canvas/Play");
-  EXPECT_EQ(count("stars:42"), 1);
+  EXPECT_EQ(count("standardStars:42"), 1);
   EXPECT_EQ(count("effect:ScorePoints"), 1);
   ASSERT_TRUE(waitScene("Menu", 90));  // behind the white curtain
   frames(2);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
 
 namespace {
@@ -53,7 +54,9 @@ TEST(AudioClipEnd, MixerReadsNothingPastAClipStartedOrMovedToItsEnd) {
     std::vector<float> out(2 * 10, 0.f);
     m.mixInto(out.data(), 10, 1000);
     EXPECT_EQ(m.active(v), c.active);
-    EXPECT_FLOAT_EQ(out[0], c.first);
-    EXPECT_FALSE(std::isnan(out[0]));
+    // The limiter's look-ahead delays the mix by a few frames: the first frame heard comes then.
+    const auto heard = static_cast<std::size_t>(2 * eng::Limiter::lookAheadFrames(1000));
+    EXPECT_FLOAT_EQ(out[heard], c.first);
+    EXPECT_FALSE(std::isnan(out[heard]));
   }
 }

@@ -1,5 +1,6 @@
 // One frame of the fire station while the water gushes from the nozzle: pointer, game logic,
-// the routines, the spray's particles and the rigs of Brax and the pipes, no drawing.
+// the routines, the spray's particles and the rigs of Brax and the pipes, no drawing; and the
+// rasterising of a new tangle's pictures, the extra work of the frame it is first drawn on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,8 +14,11 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Texture.h"
 #include "games/BuildList.h"
 #include "games/FireStation/Controller.h"
+#include "games/FireStation/TangleFile.h"
+#include "games/FireStation/TubeArt.h"
 
 namespace {
 
@@ -54,5 +58,24 @@ void BM_FireStationFrameWhileTheWaterGushes(benchmark::State& state) {
   eng::log::clear();
 }
 BENCHMARK(BM_FireStationFrameWhileTheWaterGushes)->Unit(benchmark::kMicrosecond);
+
+// The pictures of one tangle rasterised from their SVG (three tubes and their water), at the
+// reference screen's size: the work of the frame a new tangle is first drawn on.
+void BM_FireStationTangleRasterised(benchmark::State& state) {
+  eng::log::setEchoLevel(eng::log::Level::Error);
+  const std::vector<FireStation::TangleSpec> tangles = FireStation::loadTangles();
+  if (tangles.empty()) {
+    state.SkipWithError("no tangle");
+    return;
+  }
+  std::vector<std::string> sprites;
+  for (const FireStation::TubeSpec& t : tangles.front().tubes) {
+    sprites.push_back(FireStation::tubePicture(t).sprite);
+    sprites.push_back(FireStation::waterPicture(t, eng::Color::rgb(0x4FB3F6)).sprite);
+  }
+  for (auto _ : state)
+    for (const std::string& name : sprites) benchmark::DoNotOptimize(eng::Texture::fromSprite(name));
+}
+BENCHMARK(BM_FireStationTangleRasterised)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -231,8 +231,8 @@ eng::Routine Controller::ColorHose(eng::Ref<Tube> tube, int pipe) {
 eng::Routine Controller::WaterHose(int i) {
   seams::sound().PlayEffect(waterPipesEffect);
   co_await eng::waitSeconds(kSprayDelay);
-  eng::Object* tangle = i >= 0 && i < static_cast<int>(correctHose.size()) ? correctHose[static_cast<std::size_t>(i)].hoseImg.get() : nullptr;
-  if (eng::ParticleEmitter* spray = sprayOf(tangle)) spray->play();
+  if (i >= 0 && i < static_cast<int>(correctHose.size()))
+    if (eng::ParticleEmitter* spray = sprayOf(correctHose[static_cast<std::size_t>(i)].hoseImg.get())) spray->play();
   co_await eng::waitSeconds(kSprayTime);
   HideHose(i);
   ChangeHoseSprite();

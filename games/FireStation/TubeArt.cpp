@@ -43,7 +43,8 @@ std::string tubeSvg(const TubeSpec& tube, bool outline, eng::Color fill, eng::Co
   std::string d = fmt::format("M{}", px(pieces.front().a));
   for (const CurvePiece& c : pieces) d += fmt::format(" C{} {} {}", px(c.c1), px(c.c2), px(c.b));
   const auto stroke = [&](const std::string& colour, float width) {
-    return fmt::format(R"(  <path d="{}" fill="none" stroke="{}" stroke-width="{:.0f}" stroke-linecap="round" stroke-linejoin="round"/>)"
+    return fmt::format(R"(  <path d="{}" fill="none" stroke="{}" stroke-width="{:.0f}" )"
+                       R"(stroke-linecap="round" stroke-linejoin="round"/>)"
                        "\n",
                        d, colour, width);
   };

@@ -127,7 +127,8 @@ TEST_F(FireStationScreens, TransitionPlayAndPopUpShowWhatTheChildShouldSee) {
   renderer().renderNow();
   shoot("firestation_end");
   EXPECT_TRUE(c->endPopUp->activeSelf());
-  EXPECT_TRUE(near(renderer().pixel(817 + 42, 125), eng::Color::rgb(0x3BB273), 0.12f)) << "the pop-up's green continue button, not " << hex(renderer().pixel(817 + 42, 125));
+  const eng::Color next = renderer().pixel(817 + 42, 125);
+  EXPECT_TRUE(near(next, eng::Color::rgb(0x3BB273), 0.12f)) << "the pop-up's green continue button, not " << hex(next);
   EXPECT_TRUE(near(at({-2.4f, 1.0f}), eng::Color::rgb(0xFFF6E5), 0.1f))
       << "the panel covers pipe 1 and its tube, not " << hex(at({-2.4f, 1.0f}));
 }

@@ -95,7 +95,8 @@ TEST(FireStationTangles, ABrokenTangleIsLeftOutWithOneLineNamingItsLineAndField)
       {"out of the play area", with("4.8,-2.0", "6.5,-2.0"), "line 5 (tangle 'good'): tube 3 course: the curve runs out of the play area"},
       {"into Brax's corner", with("-3.2,-2.0", "-4.6,-2.4"), "tube 2 course: the curve runs out of the play area"},
       {"a sharp kink", with("4.3,0.3 4.6,-1.0 4.8,-2.0", "4.4,0.4 4.8,-0.7 4.3,-0.9 4.5,-2.0"), "tube 3 course: it bends too sharply"},
-      {"a loop", with("4.3,0.3 4.6,-1.0 4.8,-2.0", "4.3,0.3 5.4,-0.6 4.4,-1.3 3.4,-0.4 4.4,0.4 5.6,-1.2 5.0,-2.0"), "tube 3 course: the tube crosses itself"},
+      {"a loop", with("4.3,0.3 4.6,-1.0 4.8,-2.0", "4.3,0.3 5.4,-0.6 4.4,-1.3 3.4,-0.4 4.4,0.4 5.6,-1.2 5.0,-2.0"),
+       "tube 3 course: the tube crosses itself"},
       {"tubes too close", with("4.3,0.3 4.6,-1.0 4.8,-2.0", "3.8,0.3 3.2,-0.3 1.9,-0.9 2.6,-2.2"), "tube 3 course: it comes within"},
       {"a shallow crossing",
        "tangle good\ncorrect 1\ntube 1 red -2.5,0.0 -2.7,-1.0 -2.8,-2.1\ntube 2 yellow 0.6,0.2 -1.0,-0.3 -2.2,-1.0 -3.3,-2.2\n"

@@ -18,6 +18,7 @@
 #include "games/BuildList.h"
 #include "games/FireStation/Controller.h"
 #include "games/FireStation/TangleFile.h"
+#include "games/FireStation/TangleObject.h"
 #include "games/FireStation/TubeArt.h"
 
 namespace {
@@ -59,7 +60,7 @@ void BM_FireStationFrameWhileTheWaterGushes(benchmark::State& state) {
 }
 BENCHMARK(BM_FireStationFrameWhileTheWaterGushes)->Unit(benchmark::kMicrosecond);
 
-// The pictures of one tangle rasterised from their SVG (three tubes and their water), at the
+// The pictures of one tangle rasterised from their SVG (three tubes and their water's stretches), at the
 // reference screen's size: the work of the frame a new tangle is first drawn on.
 void BM_FireStationTangleRasterised(benchmark::State& state) {
   eng::log::setEchoLevel(eng::log::Level::Error);
@@ -71,7 +72,8 @@ void BM_FireStationTangleRasterised(benchmark::State& state) {
   std::vector<std::string> sprites;
   for (const FireStation::TubeSpec& t : tangles.front().tubes) {
     sprites.push_back(FireStation::tubePicture(t).sprite);
-    sprites.push_back(FireStation::waterPicture(t, eng::Color::rgb(0x4FB3F6)).sprite);
+    for (const FireStation::TubePicture& w : FireStation::waterPictures(t, eng::Color::rgb(0x4FB3F6), FireStation::kWaterStretches))
+      sprites.push_back(w.sprite);
   }
   for (auto _ : state)
     for (const std::string& name : sprites) benchmark::DoNotOptimize(eng::Texture::fromSprite(name));

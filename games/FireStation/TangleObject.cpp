@@ -1,6 +1,8 @@
 #include "games/FireStation/TangleObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -55,8 +57,9 @@ eng::Object* buildTangle(const TangleSpec& spec, eng::Color water, eng::Object* 
     const TubeSpec& ts = spec.tubes[k];
     const bool isOutlet = ts.pipe == spec.correct;
     const int order = kTubeOrder + 3 * static_cast<int>(k);
-    const TubePicture look = tubePicture(ts), wet = waterPicture(ts, water);
-    if (look.sprite.empty() || wet.sprite.empty()) {
+    const TubePicture look = tubePicture(ts);
+    const std::vector<TubePicture> wet = waterPictures(ts, water, kWaterStretches);
+    if (look.sprite.empty() || std::any_of(wet.begin(), wet.end(), [](const TubePicture& p) { return p.sprite.empty(); })) {
       eng::log::error("FireStation: tangle '{}' tube {}: its picture could not be made; the tangle is left out", spec.name, ts.pipe);
       tangle.destroy();
       return nullptr;
@@ -68,9 +71,12 @@ eng::Object* buildTangle(const TangleSpec& spec, eng::Color water, eng::Object* 
     tube.pipe = ts.pipe;
     tube.outlet = isOutlet;
     tube.course = tubeOutline(ts, isOutlet);
-    Object& w = sprite("Water", wet.sprite, t, wet.centre, order + 1);
-    w.get<eng::SpriteRenderer>()->color = eng::Color::white().withAlpha(0);
-    tube.water = *w.get<eng::SpriteRenderer>();
+    for (std::size_t k = 0; k < wet.size(); ++k) {
+      Object& w = sprite(("Water" + std::to_string(k + 1)).c_str(), wet[k].sprite, t, wet[k].centre, order + 1);
+      w.get<eng::SpriteRenderer>()->color = eng::Color::white().withAlpha(0);
+      w.get<eng::SpriteRenderer>()->setEnabled(false);  // drawn once the water reaches it
+      tube.water.push_back(*w.get<eng::SpriteRenderer>());
+    }
 
     // The closed end or the nozzle, along the tube's last stretch.
     const std::vector<eng::Vec2>& course = tube.course;

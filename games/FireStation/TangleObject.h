@@ -14,6 +14,8 @@ struct TangleSpec;
 /// Sorting orders: the tubes draw from here up, three orders each, in the spec's order.
 inline constexpr int kTubeOrder = 10;
 inline constexpr int kSprayOrder = 30;
+/// The water runs down a chosen tube in this many stretches.
+inline constexpr int kWaterStretches = 12;
 
 /// Builds the tangle under `parent`, hidden until the game shows it; null (logged) when a
 /// picture could not be made.

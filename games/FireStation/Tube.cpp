@@ -7,12 +7,19 @@
 namespace FireStation {
 
 void Tube::SetFill(float amount) {
-  if (eng::SpriteRenderer* w = water.get()) w->color.a = std::clamp(amount, 0.f, 1.f);
+  const float n = static_cast<float>(water.size());
+  for (std::size_t k = 0; k < water.size(); ++k)
+    if (eng::SpriteRenderer* w = water[k].get()) {
+      w->color.a = std::clamp(amount * n - static_cast<float>(k), 0.f, 1.f);
+      w->setEnabled(w->color.a > 0);  // a stretch not reached yet is not drawn at all
+    }
 }
 
 float Tube::Fill() const {
-  const eng::SpriteRenderer* w = water.get();
-  return w ? w->color.a : 0.f;
+  if (water.empty()) return 0.f;
+  float sum = 0;
+  for (const auto& w : water) sum += w ? w->color.a : 0.f;
+  return sum / static_cast<float>(water.size());
 }
 
 }  // namespace FireStation

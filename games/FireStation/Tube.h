@@ -1,6 +1,7 @@
 #pragma once
 // One tube of a tangle: the pipe it leaves from, its course in the world (pipe to end, as drawn,
-// with its cap or nozzle) and the water picture laid over it while water runs in.
+// with its cap or nozzle) and the water that runs down it: stretches of water pictures laid over
+// it, shown one after the other from the pipe to the end.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,9 +19,10 @@ class Tube : public eng::Component {
   int pipe = 0;
   bool outlet = false;
   std::vector<eng::Vec2> course;
-  eng::Ref<eng::SpriteRenderer> water;
+  std::vector<eng::Ref<eng::SpriteRenderer>> water;  ///< from the pipe to the end
 
-  /// How full of water the tube looks, 0 (its own colour) to 1 (the water's).
+  /// How far the water has run down the tube, 0 (its own colour) to 1 (full to its end): the
+  /// stretches up to there show, the one at the water's front fading in.
   void SetFill(float amount);
   float Fill() const;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of a tube, drawn from its course when the scene is built: one in the tube's own
-// colours (ink outline, fill, a lighter stripe along its middle) and one filled with water,
-// laid over it while the water runs in. Both are SVG in the house style, made into sprites.
+// colours (ink outline, fill, a lighter stripe along its middle) and the water that runs down it,
+// in stretches laid over it one after the other. All are SVG in the house style, made into sprites.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -17,8 +18,9 @@ struct TubePicture {
 
 /// The tube as the child sees it.
 TubePicture tubePicture(const TubeSpec& tube);
-/// The tube full of water: the fill and stripe in the water's colours, without the outline.
-TubePicture waterPicture(const TubeSpec& tube, eng::Color water);
+/// The water in the tube, cut into `count` stretches of equal length from the pipe to the end:
+/// the fill and stripe in the water's colours, without the outline (the tube's own lies under it).
+std::vector<TubePicture> waterPictures(const TubeSpec& tube, eng::Color water, int count);
 
 /// The SVG text of a course drawn with the given strokes, in a box around it (for the tests).
 std::string tubeSvg(const TubeSpec& tube, bool outline, eng::Color fill, eng::Color stripe, eng::Vec2* centre);

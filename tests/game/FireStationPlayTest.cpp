@@ -49,10 +49,12 @@ TEST_F(FireStationPlay, ARightPipeFillsItsTubeThenWaterGushesFromTheNozzleAndThe
   EXPECT_EQ(c->PipeObject(right)->get<eng::SkeletonAnimation>()->state().current(0), "animation") << "the valve turns";
   EXPECT_EQ(count("effect:HoseBubbles"), 1);
   EXPECT_EQ(count("narration:FireStation_Pipe" + std::to_string(right)), 1) << "the number is said";
-  // The water runs in: the tube turns to the water's colour over colorLerpTime.
+  // The water runs down the tube over colorLerpTime: from the pipe first, the end last.
   frames(static_cast<int>(c->colorLerpTime * 60 / 2));
   EXPECT_GT(tube->Fill(), 0.2f);
   EXPECT_LT(tube->Fill(), 0.8f);
+  EXPECT_FLOAT_EQ(tube->water.front()->color.a, 1) << "full at the pipe";
+  EXPECT_FALSE(tube->water.back()->enabled()) << "not yet at the end";
   ASSERT_TRUE(framesUntil([&] { return count("effect:ScorePoints") == 1; }, 60));
   EXPECT_FLOAT_EQ(tube->Fill(), 1);
   EXPECT_EQ(count("starsAt:40"), 1);

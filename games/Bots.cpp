@@ -4,6 +4,7 @@
 
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Topos/Bot.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
+  Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
 }
 
 }  // namespace game

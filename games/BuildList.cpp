@@ -11,6 +11,7 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void registerScenes(eng::BuildList& list) {
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
   registerGame(list, 1, FireStation::buildScene);
+  registerGame(list, 2, Topos::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

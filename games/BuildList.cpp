@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "games/Cast/CastScene.h"
 #include "games/Directions/DirectionsScene.h"
+#include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -29,6 +31,8 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 1, FireStation::buildScene);
+  registerGame(list, 2, Topos::buildScene);
   registerGame(list, 7, Directions::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

@@ -1,0 +1,168 @@
+#include "games/Bonding/PairGroups.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/Printable.h"
+#include "engine/io/Resources.h"
+
+namespace Bonding {
+namespace {
+
+constexpr std::string_view kArtFolder = "bonding/";
+
+/// A picture's name in the file: lower-case words and folders, nothing that climbs out.
+bool plainPictureName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/'; });
+}
+
+/// A narration clip's name: what the narration files allow.
+bool plainClipName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '&' ||
+           c == '\'';
+  });
+}
+
+class Reader {
+ public:
+  Reader(std::string_view file, int rows) : file_(file), rows_(rows) {}
+
+  void line(int number, const std::string& text) {
+    number_ = number;
+    std::istringstream words(text);
+    std::string keyword;
+    if (!(words >> keyword) || keyword[0] == '#') return;
+    std::vector<std::string> fields;
+    for (std::string w; words >> w;) fields.push_back(w);
+    if (keyword == "group")
+      group(fields);
+    else if (keyword == "pair")
+      pair(fields);
+    else
+      error("the line", "'" + eng::io::printable(keyword) + "' is neither 'group' nor 'pair'");
+  }
+
+  PairGroups finish() {
+    closeGroup();
+    if (out_.groups.empty()) eng::log::error("Bonding groups '{}': no group holds a pair, so there is no board to deal", file_);
+    return std::move(out_);
+  }
+
+ private:
+  void group(const std::vector<std::string>& fields) {
+    closeGroup();
+    if (fields.empty() || fields.size() > 2) {
+      error("group", "expected a name and at most a narration clip, got " + std::to_string(fields.size()) + " words");
+      return;
+    }
+    if (!plainClipName(fields[0])) {
+      error("group name", "'" + eng::io::printable(fields[0]) + "' is not a plain name");
+      return;
+    }
+    if (fields.size() == 2 && !plainClipName(fields[1])) {
+      error("group narration", "'" + eng::io::printable(fields[1]) + "' is not a clip name");
+      return;
+    }
+    open_ = true;
+    current_ = {fields[0], fields.size() == 2 ? fields[1] : std::string(), {}};
+  }
+
+  void pair(const std::vector<std::string>& fields) {
+    if (!open_) {
+      error("pair", "comes before any 'group' line");
+      return;
+    }
+    if (fields.size() < 2 || fields.size() > 3) {
+      error("pair", "expected a left picture, a right picture and at most a narration clip, got " + std::to_string(fields.size()) +
+                        " words");
+      return;
+    }
+    PicturePair p;
+    if (!picture("left picture", fields[0], p.left) || !picture("right picture", fields[1], p.right)) return;
+    if (fields.size() == 3) {
+      if (!plainClipName(fields[2])) {
+        error("pair narration", "'" + eng::io::printable(fields[2]) + "' is not a clip name");
+        return;
+      }
+      p.narration = fields[2];
+    }
+    for (const PicturePair& q : current_.pairs)
+      if (q.left == p.left || q.right == p.right || q.left == p.right || q.right == p.left) {
+        // Two equal pictures on one board could not be told apart.
+        error("pair", "'" + (q.left == p.left || q.right == p.left ? fields[0] : fields[1]) + "' is already in the group '" +
+                          current_.name + "'");
+        return;
+      }
+    current_.pairs.push_back(std::move(p));
+  }
+
+  bool picture(const char* field, const std::string& name, std::string& sprite) {
+    if (!plainPictureName(name)) {
+      error(field, "'" + eng::io::printable(name) + "' is not a plain picture name");
+      return false;
+    }
+    sprite = std::string(kArtFolder) + name;
+    if (!eng::resources::find("art/" + sprite + ".svg")) {
+      error(field, "no picture '" + name + "' (assets/art/" + sprite + ".svg is missing)");
+      return false;
+    }
+    return true;
+  }
+
+  void closeGroup() {
+    if (!open_) return;
+    open_ = false;
+    if (current_.pairs.empty()) {
+      eng::log::error("Bonding groups '{}': the group '{}' holds no pair and is left out", file_, current_.name);
+      return;
+    }
+    if (static_cast<int>(current_.pairs.size()) < rows_)
+      eng::log::warn("Bonding groups '{}': the group '{}' holds {} pairs for a board of {} rows; its boards show fewer rows", file_,
+                     current_.name, current_.pairs.size(), rows_);
+    out_.groups.push_back(std::move(current_));
+  }
+
+  void error(const char* field, const std::string& why) {
+    eng::log::error("Bonding groups '{}' line {}: {}: {}; the line is left out", file_, number_, field, why);
+  }
+
+  std::string file_;
+  int rows_;
+  int number_ = 0;
+  bool open_ = false;
+  PairGroup current_;
+  PairGroups out_;
+};
+
+}  // namespace
+
+int PairGroups::pairCount() const {
+  int n = 0;
+  for (const PairGroup& g : groups) n += static_cast<int>(g.pairs.size());
+  return n;
+}
+
+PairGroups parseGroups(std::string_view text, int rows, std::string_view file) {
+  Reader reader(file, rows);
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    reader.line(number, line);
+  }
+  return reader.finish();
+}
+
+PairGroups loadGroups(int rows, std::string_view file) {
+  auto text = eng::resources::readText(file);
+  if (!text) {
+    eng::log::error("Bonding: no list of groups '{}', so there is no board to deal", file);
+    return {};
+  }
+  return parseGroups(*text, rows, file);
+}
+
+}  // namespace Bonding

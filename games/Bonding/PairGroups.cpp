@@ -54,23 +54,27 @@ class Reader {
  private:
   void group(const std::vector<std::string>& fields) {
     closeGroup();
+    // A group that cannot be read takes its pairs with it, without a line for each of them.
+    skipping_ = true;
     if (fields.empty() || fields.size() > 2) {
-      error("group", "expected a name and at most a narration clip, got " + std::to_string(fields.size()) + " words");
+      error("group", "expected a name and at most a narration clip, got " + std::to_string(fields.size()) + " words", "the group");
       return;
     }
     if (!plainClipName(fields[0])) {
-      error("group name", "'" + eng::io::printable(fields[0]) + "' is not a plain name");
+      error("group name", "'" + eng::io::printable(fields[0]) + "' is not a plain name", "the group");
       return;
     }
     if (fields.size() == 2 && !plainClipName(fields[1])) {
-      error("group narration", "'" + eng::io::printable(fields[1]) + "' is not a clip name");
+      error("group narration", "'" + eng::io::printable(fields[1]) + "' is not a clip name", "the group");
       return;
     }
+    skipping_ = false;
     open_ = true;
     current_ = {fields[0], fields.size() == 2 ? fields[1] : std::string(), {}};
   }
 
   void pair(const std::vector<std::string>& fields) {
+    if (skipping_) return;
     if (!open_) {
       error("pair", "comes before any 'group' line");
       return;
@@ -125,14 +129,15 @@ class Reader {
     out_.groups.push_back(std::move(current_));
   }
 
-  void error(const char* field, const std::string& why) {
-    eng::log::error("Bonding groups '{}' line {}: {}: {}; the line is left out", file_, number_, field, why);
+  void error(const char* field, const std::string& why, const char* leftOut = "the line") {
+    eng::log::error("Bonding groups '{}' line {}: {}: {}; {} is left out", file_, number_, field, why, leftOut);
   }
 
   std::string file_;
   int rows_;
   int number_ = 0;
   bool open_ = false;
+  bool skipping_ = false;
   PairGroup current_;
   PairGroups out_;
 };

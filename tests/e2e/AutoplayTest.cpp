@@ -21,7 +21,7 @@ TEST_F(Autoplay, PlaysChapterZerosStoryToItsClosingSceneAndBackToTheMenu) {
   EXPECT_EQ(wins, (std::vector<std::string>{"Labyrinth:1", "FireStation:1", "Topos:1", "Bonding:1", "Tamagochi:1"}));
   EXPECT_EQ(activeName(), "Menu");
   EXPECT_TRUE(eng::log::contains("closing scene is over"));
-  EXPECT_EQ(count("stars:42"), 1) << "the lobby's play was tapped once";
+  EXPECT_EQ(count("standardStars:42"), 1) << "the lobby's play was tapped once";
 }
 
 TEST_F(Autoplay, StopsWithSuccessWhereTheStoryReachesASceneNotBuiltYet) {

@@ -5,6 +5,7 @@
 #include "components/Hand.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "games/Bonding/LineColour.h"
 #include "tests/game/BondingFixture.h"
 
@@ -16,6 +17,7 @@ using BondingPlay = test::Bonding;
 constexpr float kNear = 1e-3f;
 
 TEST_F(BondingPlay, ABoardDealsOneGroupsPairsWithEachPartnerSomewhereOnTheRight) {
+  narrationLengths["Bonding_Instruction"] = 2;
   Controller* c = openBoard();
   ASSERT_NE(c, nullptr);
   ASSERT_EQ(c->rowsInPlay(), ::Bonding::kRows);
@@ -48,6 +50,9 @@ TEST_F(BondingPlay, ABoardDealsOneGroupsPairsWithEachPartnerSomewhereOnTheRight)
   EXPECT_EQ(said[said.size() - 2], "narration:Bonding_Instruction");
   EXPECT_EQ(said.back(), "narration:" + group.narration);
   EXPECT_EQ(count("narration:Bonding_Instruction"), 1) << "said by the game, not again by the root";
+  EXPECT_EQ(niloPlays(*c), "talk");
+  frames(2 * 60 + 2);
+  EXPECT_EQ(niloPlays(*c), "idle") << "once the instruction is over";
 }
 
 TEST_F(BondingPlay, TwoSeedsDealDifferentBoards) {
@@ -197,6 +202,24 @@ TEST_F(BondingPlay, FiveBoardsWinTheGameWithoutAFinalShutter) {
   EXPECT_EQ(count("stars:300"), 1);
   EXPECT_TRUE((*profile.puzzleLock)[6]) << "the first jigsaw flag of gameID 3";
   EXPECT_EQ(count("starsAt:15"), 5 * 4);
+
+  // Replay: the scene starts afresh, at once (it has been won), with a new first board.
+  frames(30);
+  eng::Object* replay = c->endPopUp->find("Panel/Replay");
+  ASSERT_NE(replay, nullptr);
+  const eng::Vec2 button = eng::RectTransform::of(*replay).screenRect().center();
+  engine->input().press(button);
+  frames(1);
+  engine->input().release(button);
+  const eng::Ref<Controller> played = *c;
+  ASSERT_TRUE(framesUntil([&] { return !played && controller(); }, 30));
+  EXPECT_GE(count("stop:2"), 1) << "the effects of the last board stop";
+  frames(2);
+  c = controller();
+  EXPECT_FALSE(c->transitionMode);
+  EXPECT_FALSE(c->gameFinished);
+  EXPECT_EQ(c->gameCont, 0);
+  EXPECT_EQ(c->rowsInPlay(), ::Bonding::kRows);
 }
 
 TEST_F(BondingPlay, PressesDuringTheTransitionAreIgnored) {

@@ -260,12 +260,20 @@ void Controller::MoveShutter() {
   if (eng::Object* shutter = iterationMask.get()) shutter->transform().setPosition(eng::Vec3{shutter->transform().position().x, -d, 0});
 }
 
-eng::Routine Controller::NextLevelRoutine() {
-  shutterBusy_ = true;
-  // A drag under way when the board is taken away (only the aid does that) is let go.
+void Controller::LetGo() {
   if (LeftConnection* lc = leftConnection(leftIndex)) lc->MouseUp();
   StopSparks();
   leftIndex = -1;
+}
+
+void Controller::End2() {
+  // Only the developer's W ends a game in the middle of a drag; the crackle must not outlast it.
+  LetGo();
+}
+
+eng::Routine Controller::NextLevelRoutine() {
+  shutterBusy_ = true;
+  LetGo();  // a drag under way when the board is taken away (only the aid does that)
   Cheer("ok");
   if (Main* m = Main::Instance()) m->OnAnswerGoodLevel(this);
   isTransitionDown = true;

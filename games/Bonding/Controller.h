@@ -85,6 +85,7 @@ class Controller : public Level {
   void TransitionStart(eng::Object* transitionObj) override;
   void Start2() override;
   void Update2() override;
+  void End2() override;
   void Restart2() override;
 
  private:
@@ -94,6 +95,8 @@ class Controller : public Level {
   LeftConnection* leftConnection(int index) const;
   void Drop();
   void StopSparks();
+  /// Lets go of a drag under way: its cable springs back, the sparks and the crackle stop.
+  void LetGo();
   void MoveShutter();
   /// Says what goes with what on this board; the seconds it speaks.
   float SayGroup();

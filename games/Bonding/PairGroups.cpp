@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
@@ -42,7 +44,7 @@ class Reader {
     else if (keyword == "pair")
       pair(fields);
     else
-      error("the line", "'" + eng::io::printable(keyword) + "' is neither 'group' nor 'pair'");
+      error("the line", fmt::format("'{}' is neither 'group' nor 'pair'", eng::io::printable(keyword)));
   }
 
   PairGroups finish() {
@@ -57,15 +59,15 @@ class Reader {
     // A group that cannot be read takes its pairs with it, without a line for each of them.
     skipping_ = true;
     if (fields.empty() || fields.size() > 2) {
-      error("group", "expected a name and at most a narration clip, got " + std::to_string(fields.size()) + " words", "the group");
+      error("group", fmt::format("expected a name and at most a narration clip, got {} words", fields.size()), "the group");
       return;
     }
     if (!plainClipName(fields[0])) {
-      error("group name", "'" + eng::io::printable(fields[0]) + "' is not a plain name", "the group");
+      error("group name", fmt::format("'{}' is not a plain name", eng::io::printable(fields[0])), "the group");
       return;
     }
     if (fields.size() == 2 && !plainClipName(fields[1])) {
-      error("group narration", "'" + eng::io::printable(fields[1]) + "' is not a clip name", "the group");
+      error("group narration", fmt::format("'{}' is not a clip name", eng::io::printable(fields[1])), "the group");
       return;
     }
     skipping_ = false;
@@ -80,15 +82,14 @@ class Reader {
       return;
     }
     if (fields.size() < 2 || fields.size() > 3) {
-      error("pair", "expected a left picture, a right picture and at most a narration clip, got " + std::to_string(fields.size()) +
-                        " words");
+      error("pair", fmt::format("expected a left picture, a right picture and at most a narration clip, got {} words", fields.size()));
       return;
     }
     PicturePair p;
     if (!picture("left picture", fields[0], p.left) || !picture("right picture", fields[1], p.right)) return;
     if (fields.size() == 3) {
       if (!plainClipName(fields[2])) {
-        error("pair narration", "'" + eng::io::printable(fields[2]) + "' is not a clip name");
+        error("pair narration", fmt::format("'{}' is not a clip name", eng::io::printable(fields[2])));
         return;
       }
       p.narration = fields[2];
@@ -96,8 +97,8 @@ class Reader {
     for (const PicturePair& q : current_.pairs)
       if (q.left == p.left || q.right == p.right || q.left == p.right || q.right == p.left) {
         // Two equal pictures on one board could not be told apart.
-        error("pair", "'" + (q.left == p.left || q.right == p.left ? fields[0] : fields[1]) + "' is already in the group '" +
-                          current_.name + "'");
+        error("pair", fmt::format("'{}' is already in the group '{}'", q.left == p.left || q.right == p.left ? fields[0] : fields[1],
+                                 current_.name));
         return;
       }
     current_.pairs.push_back(std::move(p));
@@ -105,12 +106,12 @@ class Reader {
 
   bool picture(const char* field, const std::string& name, std::string& sprite) {
     if (!plainPictureName(name)) {
-      error(field, "'" + eng::io::printable(name) + "' is not a plain picture name");
+      error(field, fmt::format("'{}' is not a plain picture name", eng::io::printable(name)));
       return false;
     }
-    sprite = std::string(kArtFolder) + name;
-    if (!eng::resources::find("art/" + sprite + ".svg")) {
-      error(field, "no picture '" + name + "' (assets/art/" + sprite + ".svg is missing)");
+    sprite = fmt::format("{}{}", kArtFolder, name);
+    if (!eng::resources::find(fmt::format("art/{}.svg", sprite))) {
+      error(field, fmt::format("no picture '{}' (assets/art/{}.svg is missing)", name, sprite));
       return false;
     }
     return true;

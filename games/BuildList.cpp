@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
@@ -30,6 +31,7 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});

@@ -132,19 +132,47 @@ void Scheduler::failed(std::uint32_t slot, const char* what) {
   log::error("Routine of {} stopped by an exception: {}", e.ownerName.empty() ? "no owner" : e.ownerName, what);
 }
 
-bool Scheduler::ready(const Entry& e) const {
+bool Scheduler::ready(std::uint32_t slot) {
+  const Entry& e = entries_[slot];
   if (time_.frameCount() <= e.suspendedFrame) return false;
   switch (e.wait.kind) {
     case WaitKind::None: return true;
     case WaitKind::Frames: return static_cast<double>(time_.frameCount()) >= e.until;
     case WaitKind::GameSeconds: return time_.time() + 1e-9 >= e.until;
     case WaitKind::RealSeconds: return time_.realtime() + 1e-9 >= e.until;
-    case WaitKind::Until: return e.wait.predicate && e.wait.predicate();
-    case WaitKind::While: return !e.wait.predicate || !e.wait.predicate();
+    case WaitKind::Until: return askCondition(slot);
+    case WaitKind::While: return askCondition(slot);
     case WaitKind::Routine: return !running(e.wait.target);
     case WaitKind::Child: return e.child == UINT32_MAX || !entries_[e.child].live || entries_[e.child].done;
   }
   return true;
+}
+
+bool Scheduler::askCondition(std::uint32_t slot) {
+  // The condition is game code: it may start routines (the entry list grows and moves), stop
+  // routines, its own included, or throw. Hold it outside the list while it runs, and look at
+  // the entry again afterwards.
+  const WaitKind kind = entries_[slot].wait.kind;
+  std::function<bool()> condition = std::move(entries_[slot].wait.predicate);
+  bool holds = false;
+  try {
+    holds = condition && condition();
+  } catch (const std::exception& ex) {
+    stopForFailedCondition(slot, ex.what());
+  } catch (...) {
+    stopForFailedCondition(slot, "unknown exception");
+  }
+  Entry& e = entries_[slot];
+  if (!e.live || e.done) return false;
+  e.wait.predicate = std::move(condition);
+  return kind == WaitKind::Until ? holds : !holds;
+}
+
+void Scheduler::stopForFailedCondition(std::uint32_t slot, const char* what) {
+  const Entry& e = entries_[slot];
+  log::error("Routine of {} stopped by an exception in its wait condition: {}", e.ownerName.empty() ? "no owner" : e.ownerName,
+             what);
+  markStopped(slot);
 }
 
 void Scheduler::resume(std::uint32_t slot) {
@@ -157,19 +185,27 @@ void Scheduler::resume(std::uint32_t slot) {
 }
 
 void Scheduler::resumeAll() {
-  inPass_ = true;
-  snapshot_ = order_;
-  for (std::uint32_t slot : snapshot_) {
-    const Entry& e = entries_[slot];
-    if (!e.live || e.done) continue;
-    if (e.owner.gen != 0 && !Entity::find(e.owner)) {  // owner gone without stopping us
-      markStopped(slot);
-      continue;
+  struct PassScope {  // the pass ends however the walk is left
+    bool& flag;
+    explicit PassScope(bool& f) : flag(f) { flag = true; }
+    ~PassScope() { flag = false; }
+  };
+  {
+    PassScope pass(inPass_);
+    snapshot_ = order_;
+    // By index only: conditions and routines run game code, which may grow the entry list.
+    for (std::uint32_t slot : snapshot_) {
+      if (!entries_[slot].live || entries_[slot].done) continue;
+      const Id owner = entries_[slot].owner;
+      if (owner.gen != 0 && !Entity::find(owner)) {  // owner gone without stopping us
+        markStopped(slot);
+        continue;
+      }
+      if (!ready(slot)) continue;
+      if (!entries_[slot].live || entries_[slot].done) continue;  // its wait ended it
+      resume(slot);
     }
-    if (e.wait.kind == WaitKind::Child && !ready(e)) continue;
-    if (ready(e)) resume(slot);
   }
-  inPass_ = false;
   if (!doneSlots_.empty()) collect();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scheduler keeps every running routine and resumes those whose wait is over, once per
 // frame, in the order they were started. Routines started during a pass are first checked
-// on the next pass. Frames of stopped routines are freed outside any routine.
+// on the next pass. Frames of stopped routines are freed outside any routine. Wait conditions
+// are game code: while one runs, no reference into the entry list is held.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,7 +57,10 @@ class Scheduler {
     std::uint32_t child = UINT32_MAX;   // the nested routine this one awaits
   };
   std::uint32_t allocate(Routine::Handle h, Id owner, std::string ownerName);
-  bool ready(const Entry& e) const;
+  /// True when the routine's wait is over; may run its condition (game code).
+  bool ready(std::uint32_t slot);
+  bool askCondition(std::uint32_t slot);
+  void stopForFailedCondition(std::uint32_t slot, const char* what);
   void resume(std::uint32_t slot);
   void markStopped(std::uint32_t slot);
   void collect();

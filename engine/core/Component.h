@@ -32,8 +32,10 @@ class Component : public Entity {
   void destroy();
   bool destroyPending() const { return destroyPending_; }
 
-  /// Starts a routine owned by this component; it runs at once up to its first wait.
-  RoutineHandle startRoutine(Routine routine);
+  /// Starts a routine owned by this component; it runs at once up to its first wait. (The
+  /// value of a routine of values started this way is dropped; await it to get it.)
+  template <class T> RoutineHandle startRoutine(RoutineOf<T> routine) { return startRoutine(routine.release()); }
+  RoutineHandle startRoutine(detail::Frame routine);
   /// Stops one of this component's routines; unknown or finished handles are ignored.
   void stopRoutine(RoutineHandle handle);
   /// Stops every routine this component started.

@@ -89,6 +89,7 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
     scene_ = home;
     home->roots_.push_back(std::move(owned));
   }
+  transform_.parentMoved();
   if (worldPositionStays) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);

@@ -12,7 +12,9 @@
 namespace eng {
 
 Component::~Component() {
-  if (!routines_.empty() && Engine::exists()) stopAllRoutines();
+  if (!Engine::exists()) return;
+  if (!routines_.empty()) stopAllRoutines();
+  if (effective_) Engine::current().lifecycle().forget(*this);
 }
 
 Transform& Component::transform() const { return object_->transform(); }

@@ -4,6 +4,7 @@
 // effective state changes, start before its first update, update and lateUpdate every frame,
 // fixedUpdate every physics step, onDestroy when it is deleted.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -64,6 +65,20 @@ class Component : public Entity {
   friend class Engine;
   friend class Lifecycle;
   friend struct ComponentRetirer;
+  /// True when T runs Component's own, empty hook: no class between Component and T declares
+  /// it (a hook declared again is either seen with its class's type or out of reach here).
+  template <class T> static constexpr bool keepsEmptyUpdate() {
+    if constexpr (requires { &T::update; }) return std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    else return false;
+  }
+  template <class T> static constexpr bool keepsEmptyLateUpdate() {
+    if constexpr (requires { &T::lateUpdate; }) return std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    else return false;
+  }
+  template <class T> static constexpr bool keepsEmptyFixedUpdate() {
+    if constexpr (requires { &T::fixedUpdate; }) return std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    else return false;
+  }
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

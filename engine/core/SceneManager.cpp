@@ -164,6 +164,7 @@ void SceneManager::merge(Scene& source, Scene& destination) {
     destination.roots_.push_back(std::move(r));
   }
   source.roots_.clear();
+  Engine::current().lifecycle().hierarchyReshaped();
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&source](const auto& p) { return p.get() == &source; });
   if (it == scenes_.end()) return;
   bool wasActive = active_.get() == &source;
@@ -191,6 +192,7 @@ void SceneManager::keepAcrossLoads(Object& object) {
   from->roots_.erase(it);
   object.scene_ = persistent_.get();
   persistent_->roots_.push_back(std::move(owned));
+  Engine::current().lifecycle().hierarchyReshaped();
 }
 
 Object* SceneManager::find(std::string_view path) const {

@@ -20,7 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/WorldRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -117,13 +117,12 @@ std::unique_ptr<eng::Engine> makeEngine(int inert) {
 
 /// What a frame draws, found but not drawn: the world through the main camera and the interface.
 void findWhatToDraw(eng::Engine& engine) {
-  eng::Renderer& renderer = engine.service<eng::Renderer>();
-  eng::Painter painter(nullptr, renderer.height());
-  eng::WorldPass pass(renderer, engine, *eng::Camera::main(), painter);
-  pass.gather();
+  static eng::WorldView view;
+  engine.service<eng::WorldRegistry>().collect(*eng::Camera::main(), view);
   int graphics = 0;
   engine.service<eng::UiSystem>().walk([&](const eng::UiVisit&) { ++graphics; });
   benchmark::DoNotOptimize(graphics);
+  benchmark::DoNotOptimize(view.items.size());
 }
 
 void BM_SteadyFrame2000Objects(benchmark::State& state) {

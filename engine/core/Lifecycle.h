@@ -35,6 +35,8 @@ class Lifecycle {
   /// The registry of the components `describe` admits, made (from what is enabled now) the
   /// first time it is asked for.
   ComponentRegistry& registry(ComponentRegistry::Describe describe);
+  /// The registry of the enabled components of type T (a class or an interface).
+  template <class T> ComponentRegistry& registryOf() { return registry(&describeType<T>); }
 
   /// Objects were placed, moved in the hierarchy or reordered among their siblings.
   void hierarchyReshaped() {

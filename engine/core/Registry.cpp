@@ -10,7 +10,7 @@
 namespace eng {
 
 int ComponentRegistry::tagOf(Component& c) {
-  auto [it, fresh] = tagOfType_.try_emplace(std::type_index(typeid(c)), -1);
+  auto [it, fresh] = tagOfType_.try_emplace(&typeid(c), -1);
   if (fresh) {
     void* facet = nullptr;
     it->second = describe_(c, facet);

@@ -9,7 +9,7 @@
 // order, and the components of one object in the order they were added.
 #include <cstdint>
 #include <span>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -53,11 +53,19 @@ class ComponentRegistry {
   Describe describe_;
   std::vector<Member> members_;
   std::unordered_map<const Component*, std::size_t> where_;
-  std::unordered_map<std::type_index, int> tagOfType_;
+  std::unordered_map<const std::type_info*, int> tagOfType_;  // a type seen twice at worst
   std::uint64_t version_ = 0;
   std::uint64_t sortedFor_ = 0;  // the hierarchy's shape the order was made for
   bool unsorted_ = false;        // members added since the last sort
   bool holes_ = false;           // members removed since the last sort
 };
+
+/// The describe function of a registry of one type: components of that class or its
+/// subclasses, or of an interface beside Component (kept as the facet).
+template <class T> int describeType(Component& c, void*& facet) {
+  T* t = dynamic_cast<T*>(&c);
+  facet = t;
+  return t ? 0 : -1;
+}
 
 }  // namespace eng

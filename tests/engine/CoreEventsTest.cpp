@@ -25,7 +25,7 @@ TEST(CoreEvents, SubscribersRunInOrderAndChangesDuringACallWaitForTheNext) {
 TEST(CoreEvents, OwnersUnsubscribeEverythingTheyHold) {
   eng::Event<> e;
   int a = 0, b = 0;
-  int ownerA, ownerB;
+  int ownerA = 0, ownerB = 0;
   e.subscribe(&ownerA, [&] { ++a; });
   e.subscribe(&ownerA, [&] { ++a; });
   e.subscribe(&ownerB, [&] { ++b; });

@@ -1,8 +1,11 @@
 #include "app/Launcher.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,21 +42,80 @@ void goToStartScene(eng::Engine& engine, const std::string& scene) {
     engine.scenes().load(scene);
 }
 
+/// Makes the engine for the options, with the game's scenes, started and on its way to the
+/// start scene; null (after one line on stderr) when no platform could be opened.
+std::unique_ptr<eng::Engine> openGame(const Options& options) {
+  std::unique_ptr<eng::Platform> platform = makePlatform(options);
+  if (!platform) return nullptr;
+  eng::Settings settings;
+  settings.startScene = options.scene;
+  settings.dataFolder = options.dataDir;
+  settings.locale = options.locale;
+  settings.seed = options.seed.value_or(0);
+  settings.developer = options.developer;
+  settings.autoplay = options.autoplay;
+  auto engine = std::make_unique<eng::Engine>(std::move(platform), settings);
+  game::registerScenes(engine->scenes().buildList());
+  engine->start();
+  if (!options.scene.empty()) goToStartScene(*engine, options.scene);
+  engine->service<eng::Renderer>();
+  engine->service<eng::PointerDispatcher>();
+  return engine;
+}
+
+/// The keys the monkey presses: the back key and Space, and with --dev the developer keys (W
+/// wins, S skips the transition, 1 to 4 choose a chapter in the sub-menu).
+std::vector<eng::Key> monkeyKeys(bool developer) {
+  std::vector<eng::Key> keys = {eng::Key::Escape, eng::Key::Space};
+  if (developer)
+    keys.insert(keys.end(), {eng::Key::W, eng::Key::S, eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4});
+  return keys;
+}
+
+std::string keyName(eng::Key k) {
+  if (k == eng::Key::Escape) return "back";
+  if (k == eng::Key::Space) return "Space";
+  if (k >= eng::Key::Num0 && k <= eng::Key::Num9) return std::string(1, char('0' + (int(k) - int(eng::Key::Num0))));
+  if (k >= eng::Key::A && k <= eng::Key::Z) return std::string(1, char('A' + (int(k) - int(eng::Key::A))));
+  return "key " + std::to_string(int(k));
+}
+
 /// Feeds the monkey's actions until they are all done (or the frame limit), then a few
 /// frames more so the last release and its consequences run; 0 when no error was logged since
-/// `errorsBefore` (taken at launch, so a start scene that was refused fails the run too).
-int runMonkey(eng::Engine& engine, const Options& options, std::int64_t errorsBefore) {
-  auto& monkey = engine.service<eng::Monkey>();
-  monkey.start(options.monkey, options.seed.value_or(0));
+/// `errorsBefore` (taken at launch, so a start scene that was refused fails the run too). When
+/// the monkey quits the game (the back key on the title screen), the game is started again, as
+/// a child would, and the monkey goes on where it was.
+int runMonkey(std::unique_ptr<eng::Engine>& engine, const Options& options, std::int64_t errorsBefore) {
+  engine->service<eng::Monkey>().start(options.monkey, options.seed.value_or(0), monkeyKeys(options.developer));
   std::int64_t frames = 0;
-  while (!engine.quitRequested() && !monkey.done() && (options.frames < 0 || frames < options.frames)) {
-    engine.step();
-    ++frames;
+  int restarts = 0;
+  const auto withinLimit = [&] { return options.frames < 0 || frames < options.frames; };
+  for (;;) {
+    auto& monkey = engine->service<eng::Monkey>();
+    while (!engine->quitRequested() && !monkey.done() && withinLimit()) {
+      engine->step();
+      ++frames;
+    }
+    if (!engine->quitRequested() || monkey.done() || !withinLimit()) break;
+    const eng::Monkey::Progress progress = monkey.progress();
+    eng::log::info("Monkey: the game quit after {} actions; starting it again", progress.done);
+    engine->run(0);  // the quit runs its course: the game's own handlers see it
+    engine.reset();
+    engine = openGame(options);
+    if (!engine) return 1;
+    engine->service<eng::Monkey>().resume(progress);
+    ++restarts;
   }
+  auto& monkey = engine->service<eng::Monkey>();
   monkey.stop();  // the frame limit may have come first: the frames below only settle the last action
-  for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.step();
+  for (int i = 0; i < 30 && !engine->quitRequested(); ++i) engine->step();
   const std::int64_t errors = eng::log::written(eng::log::Level::Error) - errorsBefore;
-  eng::log::info("Monkey: {} actions in {} frames, {} error lines", monkey.actionsDone(), frames, errors);
+  std::string keys;
+  for (std::size_t k = 0; k < monkey.keys().size(); ++k)
+    keys += fmt::format("{}{} {}", keys.empty() ? "" : ", ", keyName(monkey.keys()[k]), monkey.keyPresses()[k]);
+  eng::log::info("Monkey: {} actions in {} frames, {} error lines; keys pressed: {}{}", monkey.actionsDone(), frames, errors,
+                 keys.empty() ? "none" : keys,
+                 restarts ? fmt::format("; the game started again {} times", restarts) : std::string());
   return errors == 0 ? 0 : 1;
 }
 
@@ -101,26 +163,14 @@ int runStoryAutoplay(eng::Engine& engine, const Options& options) {
 
 int launch(const Options& options) {
   const std::int64_t errorsAtLaunch = eng::log::written(eng::log::Level::Error);
-  std::unique_ptr<eng::Platform> platform = makePlatform(options);
-  if (!platform) return 1;
-  eng::Settings settings;
-  settings.startScene = options.scene;
-  settings.dataFolder = options.dataDir;
-  settings.locale = options.locale;
-  settings.seed = options.seed.value_or(0);
-  settings.developer = options.developer;
-  settings.autoplay = options.autoplay;
-  eng::Engine engine(std::move(platform), settings);
-  game::registerScenes(engine.scenes().buildList());
-  engine.start();
-  if (!options.scene.empty()) goToStartScene(engine, options.scene);
-  engine.service<eng::Renderer>();
-  engine.service<eng::PointerDispatcher>();
+  std::unique_ptr<eng::Engine> engine = openGame(options);
+  if (!engine) return 1;
   int code = 0;
   if (options.monkey >= 0) code = runMonkey(engine, options, errorsAtLaunch);
-  else if (options.autoplay) code = options.scene.empty() ? runStoryAutoplay(engine, options) : runSceneAutoplay(engine, options);
-  else engine.run(options.frames);
-  if (!options.screenshot.empty() && !eng::saveScreenshot(engine, options.screenshot)) code = code ? code : 1;
+  else if (options.autoplay) code = options.scene.empty() ? runStoryAutoplay(*engine, options) : runSceneAutoplay(*engine, options);
+  else engine->run(options.frames);
+  if (!engine) return code ? code : 1;
+  if (!options.screenshot.empty() && !eng::saveScreenshot(*engine, options.screenshot)) code = code ? code : 1;
   return code;
 }
 

@@ -1,14 +1,52 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "engine/core/BuildList.h"
+#include "engine/io/Printable.h"
+#include "games/BuildList.h"
 
 namespace app {
 namespace {
 
+// One rule for every number on the command line: digits only (no sign, no spaces), in range.
 template <class T> bool parseNumber(const std::string& text, T& out) {
-  if (text.empty()) return false;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string quoted(const std::string& s) {
+  std::string q(1, '\'');
+  q += eng::io::printable(s);
+  q += '\'';
+  return q;
+}
+
+// The start scene must be one the game can open: refused here, with the scenes it could be,
+// rather than logged once the game runs.
+std::string checkStartScene(const std::string& scene, bool developer) {
+  eng::BuildList list;
+  game::registerScenes(list);
+  const eng::BuildList::Entry* entry = nullptr;
+  std::size_t index = 0;
+  if (parseNumber(scene, index)) {
+    entry = index < std::size_t(list.size()) ? list.at(static_cast<int>(index)) : nullptr;
+    if (!entry || !entry->build || entry->name.empty())
+      return "--scene " + scene + ": build index " + scene + " holds no scene in this build";
+  } else if (auto at = list.indexOf(scene)) {
+    entry = list.at(*at);
+  } else {
+    std::string names;
+    for (int i = 0; i < list.size(); ++i)
+      if (const auto* e = list.at(i); e && e->build && !e->name.empty() && e->access == eng::SceneAccess::Everyone)
+        names += (names.empty() ? "" : ", ") + e->name;
+    return "--scene " + quoted(scene) + " is not a scene of this build (" + names + ", or a build index)";
+  }
+  if (entry->access == eng::SceneAccess::Developer && !developer)
+    return "--scene " + quoted(scene) + " is a developer scene; it opens only with --dev";
+  return {};
 }
 
 }  // namespace
@@ -25,7 +63,8 @@ std::string usage() {
          "  --screenshot FILE write the last frame as a PNG when the run ends\n"
          "  --autoplay        the game plays itself as a child would (the demo); headless it exits 0 where the\n"
          "                    story stops; with --scene, that game's bot plays it to its win\n"
-         "  --monkey N        feed N random presses, drags and taps (seeded by --seed), then exit; 0 when nothing failed\n"
+         "  --monkey N        feed N random presses, drags, taps and keys (seeded by --seed), then exit; 0 when\n"
+         "                    nothing failed\n"
          "  --help            this text\n"
          "\n"
          "       quorvalen profile show [--json] [--data-dir DIR] [FILE]\n"
@@ -42,6 +81,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "Option " + a + " needs a value (see --help)";
         return false;
       }
+      if (args[i + 1].empty()) {
+        r.error = "Option " + a + " needs a value, not an empty one (see --help)";
+        return false;
+      }
       out = args[++i];
       return true;
     };
@@ -56,8 +99,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--frames") {
       if (!value(v)) return r;
-      if (!parseNumber(v, o.frames) || o.frames < 0) {
-        r.error = "--frames needs a whole number of frames, 0 or more, not '" + v + "'";
+      if (!parseNumber(v, o.frames)) {
+        r.error = "--frames needs a whole number of frames, 0 or more, not " + quoted(v);
         return r;
       }
     } else if (a == "--scene") {
@@ -66,7 +109,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       std::uint32_t seed = 0;
       if (!parseNumber(v, seed)) {
-        r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        r.error = "--seed needs a whole number from 0 to 4294967295, not " + quoted(v);
         return r;
       }
       o.seed = seed;
@@ -76,21 +119,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.locale)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
-      if (o.screenshot.empty()) {
-        r.error = "--screenshot needs a file name";
-        return r;
-      }
     } else if (a == "--monkey") {
       if (!value(v)) return r;
-      if (!parseNumber(v, o.monkey) || o.monkey < 0) {
-        r.error = "--monkey needs a whole number of actions, 0 or more, not '" + v + "'";
+      if (!parseNumber(v, o.monkey)) {
+        r.error = "--monkey needs a whole number of actions, 0 or more, not " + quoted(v);
         return r;
       }
     } else {
-      r.error = "Unknown option '" + a + "' (see --help)";
+      r.error = "Unknown option " + quoted(a) + " (see --help)";
       return r;
     }
   }
+  if (!o.scene.empty()) r.error = checkStartScene(o.scene, o.developer);
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/ProfileFile.h"
+#include "engine/io/Printable.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace app {
@@ -48,15 +49,26 @@ nlohmann::ordered_json toJson(const User& u) {
   return j;
 }
 
-const char* kUsage = "usage: quorvalen profile show [--json] [--data-dir DIR] [FILE]\n";
+const char* kUsage = "usage: quorvalen profile show [--json] [--data-dir DIR] [FILE]";
+
+// One line on stderr: what was wrong, then the usage.
+int refuse(std::ostream& err, const std::string& what) {
+  err << "quorvalen profile: " << what << " (" << kUsage << ")\n";
+  return 2;
+}
+
+std::string quoted(const std::string& s) {
+  std::string q(1, '\'');
+  q += eng::io::printable(s);
+  q += '\'';
+  return q;
+}
 
 }  // namespace
 
 int profileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] != "show") {
-    err << kUsage;
-    return 2;
-  }
+  if (args.empty()) return refuse(err, "a command is needed: show");
+  if (args[0] != "show") return refuse(err, "unknown command " + quoted(args[0]));
   bool json = false;
   std::string folder;
   std::string file;
@@ -64,11 +76,14 @@ int profileCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string& a = args[i];
     if (a == "--json") {
       json = true;
-    } else if (a == "--data-dir" && i + 1 < args.size()) {
+    } else if (a == "--data-dir") {
+      if (i + 1 >= args.size()) return refuse(err, "--data-dir needs a folder");
       folder = args[++i];
+      if (folder.empty()) return refuse(err, "--data-dir needs a folder, not an empty name");
     } else if (a.rfind("--", 0) == 0 || !file.empty()) {
-      err << "quorvalen profile: unexpected argument '" << a << "'\n" << kUsage;
-      return 2;
+      return refuse(err, "unexpected argument " + quoted(a));
+    } else if (a.empty()) {
+      return refuse(err, "the profile file has an empty name");
     } else {
       file = a;
     }
@@ -79,7 +94,7 @@ int profileCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   core::profile::Decoded d = core::profile::readFile(file);
   if (!d.user) {
-    err << "quorvalen profile: " << file << ": " << d.error << "\n";
+    err << "quorvalen profile: " << eng::io::printable(file) << ": " << eng::io::printable(d.error) << "\n";
     return 1;
   }
   if (json) {

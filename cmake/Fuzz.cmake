@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 add_executable(nrbf_fuzz
   tests/fuzz/NrbfFuzz.cpp
   engine/io/nrbf/Graph.cpp engine/io/nrbf/Reader.cpp engine/io/nrbf/Writer.cpp engine/io/AtomicFile.cpp
+  engine/io/ReadFile.cpp engine/io/Printable.cpp engine/core/Log.cpp
   core/ProfileFile.cpp)
 target_include_directories(nrbf_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(nrbf_fuzz PRIVATE fmt::fmt)

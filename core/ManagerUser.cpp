@@ -1,13 +1,17 @@
 #include "core/ManagerUser.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <ctime>
+#include <limits>
 
 #include "core/Main.h"
 #include "core/ProfileFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Printable.h"
 
 namespace fs = std::filesystem;
 
@@ -75,42 +79,73 @@ void ManagerUser::KeepDamaged(const fs::path& file, const std::string& why) {
   std::error_code ec;
   fs::rename(file, kept, ec);
   if (ec) {
-    saveBlocked_ = true;
+    saveOff_ = true;
+    saveProblem_ = fmt::format("the damaged profile {} could not be moved aside: {}", file.string(), ec.message());
     eng::log::error("Profile {} cannot be read ({}) nor moved aside ({}); starting with a new profile that will not be saved over it",
-                    file.string(), why, ec.message());
+                    file.string(), eng::io::printable(why), ec.message());
     return;
   }
-  eng::log::error("Profile {} cannot be read ({}); kept it as {} and starting with a new profile", file.string(), why,
-                  kept.filename().string());
+  eng::log::error("Profile {} cannot be read ({}); kept it as {} and starting with a new profile", file.string(),
+                  eng::io::printable(why), kept.filename().string());
+}
+
+// A file the game cannot read may hold a child's whole progress: it stays untouched, and
+// nothing is saved over it until it can be read again.
+void ManagerUser::KeepUnreadable(const fs::path& file, const std::string& why) {
+  saveOff_ = true;
+  saveProblem_ = fmt::format("the profile {} cannot be read: {}", file.string(), eng::io::printable(why));
+  eng::log::error("Profile {} cannot be read ({}); it is left as it is, and this run plays with a new profile that is not saved",
+                  file.string(), eng::io::printable(why));
+}
+
+void ManagerUser::RetryWhenQuitting() {
+  if (!eng::Engine::exists()) return;
+  eng::Event<>& quitting = eng::Engine::current().quitting;
+  quitting.unsubscribe(static_cast<const void*>(&UserInfo));
+  quitting.subscribe(&UserInfo, [] {
+    if (unsaved_ && !saveOff_) DataSave();
+  });
 }
 
 User& ManagerUser::DataLoad() {
   UserInfo = User{};
-  saveBlocked_ = false;
+  saveOff_ = false;
+  unsaved_ = false;
+  saveProblem_.clear();
   const fs::path file = SavePath();
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) eng::log::error("Cannot create the folder {}: {}", file.parent_path().string(), ec.message());
-  // Temporary files left by saves that never finished; the profile itself is intact.
-  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
-    if (!eng::io::isTemporaryOf(file, entry.path())) continue;
+  const fs::path target = eng::io::finalTarget(file);
+  // Temporary files left by saves that never finished (beside the file a save replaces); the
+  // profile itself is intact.
+  const fs::path replaced = target.empty() ? file : target;
+  for (const auto& entry : fs::directory_iterator(replaced.parent_path(), ec)) {
+    if (!eng::io::isTemporaryOf(replaced, entry.path())) continue;
     std::error_code removeError;
     if (fs::remove(entry.path(), removeError))
       eng::log::info("Removed {}, left by a save that never finished", entry.path().filename().string());
   }
 
-  if (fs::exists(file, ec)) {
-    core::profile::Decoded d = core::profile::readFile(file);
-    if (d.user) {
-      UserInfo = std::move(*d.user);
-      for (const auto& line : core::profile::repair(UserInfo, GetUserLanguage())) eng::log::warn("{}", line);
-    } else {
-      KeepDamaged(file, d.error);
-      StartFresh();
-    }
+  core::profile::Decoded d = core::profile::readFile(file);
+  if (!target.empty() && target != file && (d.user || d.missing)) {
+    const fs::path shown = fs::weakly_canonical(target, ec);
+    eng::log::info("Profile {} is a link to {}; the profile is read and saved through it", file.string(),
+                   (ec ? target : shown).string());
+  }
+  if (d.user) {
+    UserInfo = std::move(*d.user);
+    for (const auto& line : core::profile::repair(UserInfo, GetUserLanguage())) eng::log::warn("{}", line);
+  } else if (d.missing) {
+    StartFresh();
+  } else if (d.unreadable) {
+    KeepUnreadable(file, d.error);
+    StartFresh();
   } else {
+    KeepDamaged(file, d.error);
     StartFresh();
   }
+  RetryWhenQuitting();
   READY = true;
   OnDataLoad();
   return UserInfo;
@@ -118,16 +153,27 @@ User& ManagerUser::DataLoad() {
 
 void ManagerUser::DataSave() {
   OnDataSave();
-  if (saveBlocked_) {
-    eng::log::error("Profile not saved: the unreadable profile could not be moved aside");
-    return;
-  }
+  if (saveOff_) return;  // said once, when the profile was loaded
   const fs::path file = SavePath();
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  std::string error;
-  if (!core::profile::writeFile(file, UserInfo, error)) eng::log::error("Profile not saved to {}: {}", file.string(), error);
+  eng::io::AtomicWrite w = core::profile::write(file, UserInfo);
+  if (w.durable) {
+    if (unsaved_) eng::log::info("Profile saved to {} again", file.string());
+    unsaved_ = false;
+    saveProblem_.clear();
+    return;
+  }
+  unsaved_ = true;
+  saveProblem_ = w.error;
+  // Written but not durable has been logged by the writer; the next save writes it again.
+  if (!w.written)
+    eng::log::error("Profile not saved to {}: {}; the game keeps it and tries again at the next save", file.string(), w.error);
 }
+
+bool ManagerUser::CouldNotSave() { return saveOff_ || unsaved_; }
+
+const std::string& ManagerUser::SaveProblem() { return saveProblem_; }
 
 void ManagerUser::DataErase() {
   UserInfo.puzzleLock.emplace(User::PuzzleFlags, false);
@@ -167,7 +213,8 @@ Score* ManagerUser::ScoreLevel(int score, const std::string& level) {
     record = &UserInfo.Scores->emplace_back(Score(level, score, 1)).value();
   } else {
     if (record->score < score) record->score = score;
-    record->counter += 1;
+    // A counter at the top stays there: one win more must not turn it negative.
+    if (record->counter < std::numeric_limits<std::int32_t>::max()) record->counter += 1;
   }
   DataSave();
   OnScoreLevel(record);
@@ -186,7 +233,10 @@ void ManagerUser::PrintUserInfo() {
 void ManagerUser::Reset() {
   UserInfo = User{};
   READY = false;
-  saveBlocked_ = false;
+  saveOff_ = false;
+  unsaved_ = false;
+  saveProblem_.clear();
+  if (eng::Engine::exists()) eng::Engine::current().quitting.unsubscribe(static_cast<const void*>(&UserInfo));
   OnDataSave.clear();
   OnDataLoad.clear();
   OnDataErase.clear();

@@ -29,10 +29,20 @@ class ManagerUser {
   static inline Events::String SwapNarrations;
 
   /// Loads the profile, or creates and saves a new one on the first run (or when the file is
-  /// damaged: that file is kept aside under a name that says so).
+  /// damaged: that file is kept aside under a name that says so). A file that cannot be read at
+  /// all (no permission, a folder or a device in its place, a read error) is left where it is:
+  /// the run plays with a new profile and saves nothing over it.
   static User& DataLoad();
-  /// Writes the profile (atomically: a crash leaves the old file or the new one).
+  /// Writes the profile (atomically: a crash leaves the old file or the new one; through a
+  /// symbolic link to its target). A save that fails keeps the profile in memory as it is and
+  /// is tried again at the next save, and when the game quits.
   static void DataSave();
+  /// True while the profile could not be saved: the last save failed (or may not have reached
+  /// the disk), or this run saves nothing because the file on disk could not be read. The
+  /// parents' corner shows it.
+  static bool CouldNotSave();
+  /// Why the profile could not be saved, in one line (empty while it is saved).
+  static const std::string& SaveProblem();
   /// Locks the 40 jigsaw flags in memory and deletes the save file.
   static void DataErase();
   /// The language code for the system language (or --locale).
@@ -57,6 +67,12 @@ class ManagerUser {
 
  private:
   static void KeepDamaged(const std::filesystem::path& file, const std::string& why);
+  static void KeepUnreadable(const std::filesystem::path& file, const std::string& why);
   static void StartFresh();
-  static inline bool saveBlocked_ = false;
+  static void RetryWhenQuitting();
+  /// This run saves nothing: the profile on disk could not be read, or not moved aside.
+  static inline bool saveOff_ = false;
+  /// The last save did not reach the disk safely; the next one tries again.
+  static inline bool unsaved_ = false;
+  static inline std::string saveProblem_;
 };

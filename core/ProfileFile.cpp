@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
-#include <iterator>
 
 #include "core/Main.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/io/Printable.h"
+#include "engine/io/ReadFile.h"
 #include "engine/io/nrbf/Reader.h"
 #include "engine/io/nrbf/Writer.h"
 
@@ -80,9 +79,32 @@ struct Refused {
 
 std::string where(const nrbf::Object& o) { return fmt::format("offset {}, {}", o.offset, nrbf::recordName(o.record)); }
 
-bool isClassNamed(const nrbf::ClassObject& c, std::string_view name) {
-  if (c.name == name) return true;
-  return c.name.size() > name.size() && c.name.ends_with(name) && c.name[c.name.size() - name.size() - 1] == '.';
+bool isClassNamed(std::string_view className, std::string_view name) {
+  if (className == name) return true;
+  return className.size() > name.size() && className.ends_with(name) && className[className.size() - name.size() - 1] == '.';
+}
+bool isClassNamed(const nrbf::ClassObject& c, std::string_view name) { return isClassNamed(c.name, name); }
+
+// The member types of our classes as toGraph declares them, for files written with member types
+// only where needed (their class records carry none and their primitive members come raw).
+std::optional<nrbf::MemberType> knownMemberType(std::string_view className, std::string_view member) {
+  using B = nrbf::BinaryType;
+  using P = nrbf::PrimitiveType;
+  auto is = [member](std::string_view name) { return member == name; };
+  if (isClassNamed(className, "User")) {
+    if (is("Name") || is("Language")) return kindOnly(B::String);
+    if (is("Money")) return primitiveType(P::Int32);
+    if (is("UnlockedGames")) return nrbf::MemberType{B::SystemClass, {}, listName("System.String", kSystemLibrary), {}};
+    if (is("Scores")) return nrbf::MemberType{B::SystemClass, {}, listName("Score", libraryName()), {}};
+    if (is("puzzleLock")) return nrbf::MemberType{B::PrimitiveArray, P::Boolean, {}, {}};
+    if (is("FirstTime") || is("Muted")) return primitiveType(P::Boolean);
+  } else if (isClassNamed(className, "Score")) {
+    if (is("level")) return kindOnly(B::String);
+    if (is("score") || is("counter")) return primitiveType(P::Int32);
+  } else if (className.starts_with(kListPrefix)) {
+    if (is("_size") || is("_version")) return primitiveType(P::Int32);
+  }
+  return std::nullopt;  // a list's _items, or a member we do not know: read as the record it is
 }
 
 class GraphReader {
@@ -279,30 +301,34 @@ Decoded fromGraph(const nrbf::Graph& graph) {
 std::vector<std::uint8_t> encode(const User& user) { return nrbf::write(toGraph(user)).bytes; }
 
 Decoded decode(std::span<const std::uint8_t> bytes) {
-  nrbf::ReadResult r = nrbf::read(bytes);
+  nrbf::ReadResult r = nrbf::read(bytes, {}, knownMemberType);
   if (!r.ok()) return {std::nullopt, r.error};
   return fromGraph(*r.graph);
 }
 
 Decoded readFile(const std::filesystem::path& path) {
-  constexpr std::uintmax_t kLargest = 16u << 20;  // a profile takes a few kilobytes
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kLargest) return {std::nullopt, fmt::format("{} is {} bytes, larger than any profile", path.string(), size)};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot open " + path.string()};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {std::nullopt, "cannot read " + path.string()};
-  return decode(bytes);
+  eng::io::FileRead file = eng::io::readRegularFile(path, kLargestFile);
+  Decoded d;
+  switch (file.failure) {
+    case eng::io::ReadFailure::None: return decode(file.bytes);
+    case eng::io::ReadFailure::TooLarge: d.error = file.error + ", larger than any profile"; break;
+    case eng::io::ReadFailure::Missing: d.missing = true; d.error = file.error; break;
+    case eng::io::ReadFailure::NotRegular:
+    case eng::io::ReadFailure::Unreadable: d.unreadable = true; d.error = file.error; break;
+  }
+  return d;
+}
+
+eng::io::AtomicWrite write(const std::filesystem::path& path, const User& user) {
+  nrbf::WriteResult w = nrbf::write(toGraph(user));
+  if (!w.ok()) return {false, false, w.error};
+  return eng::io::writeFileAtomically(path, w.bytes);
 }
 
 bool writeFile(const std::filesystem::path& path, const User& user, std::string& error) {
-  nrbf::WriteResult w = nrbf::write(toGraph(user));
-  if (!w.ok()) {
-    error = w.error;
-    return false;
-  }
-  return eng::io::writeFileAtomically(path, w.bytes, error);
+  eng::io::AtomicWrite w = write(path, user);
+  if (!w.written) error = w.error;
+  return w.written;
 }
 
 std::vector<std::string> repair(User& u, const std::string& fallbackLanguage) {
@@ -327,8 +353,19 @@ std::vector<std::string> repair(User& u, const std::string& fallbackLanguage) {
   bool known = u.Language && Main::IsLanguage(*u.Language);
   if (!known) {
     done.push_back(fmt::format("Profile repaired: Language {} is not one of the game's languages, now \"{}\"",
-                               u.Language ? "\"" + *u.Language + "\"" : std::string("null"), fallbackLanguage));
+                               u.Language ? "\"" + eng::io::printable(*u.Language) + "\"" : std::string("null"), fallbackLanguage));
     u.Language = fallbackLanguage;
+  }
+  const std::int32_t coins = std::clamp<std::int32_t>(u.Money, 0, Main::MaximumMoney);
+  if (coins != u.Money) {
+    done.push_back(fmt::format("Profile repaired: Money {} is outside 0 to {}, now {}", u.Money, Main::MaximumMoney, coins));
+    u.Money = coins;
+  }
+  for (auto& s : *u.Scores) {
+    if (s->counter >= 0) continue;
+    done.push_back(fmt::format("Profile repaired: the win counter of \"{}\" was {}, now 0",
+                               eng::io::printable(s->level.value_or("")), s->counter));
+    s->counter = 0;
   }
   return done;
 }
@@ -337,8 +374,9 @@ std::vector<std::string> infoLines(const User& u) {
   std::string games = "Games: ";
   if (u.Scores)
     for (const auto& s : *u.Scores)
-      if (s) games += fmt::format("{}: {}; ", s->level.value_or(""), s->score);
-  return {"Name: " + u.Name.value_or(""), "Language: " + u.Language.value_or(""), fmt::format("Dinero: {}", u.Money), games};
+      if (s) games += fmt::format("{}: {}; ", eng::io::printable(s->level.value_or("")), s->score);
+  return {"Name: " + eng::io::printable(u.Name.value_or("")), "Language: " + eng::io::printable(u.Language.value_or("")),
+          fmt::format("Dinero: {}", u.Money), games};
 }
 
 }  // namespace core::profile

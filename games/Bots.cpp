@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Topos/Bot.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,8 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
+  Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
 }
 
 }  // namespace game

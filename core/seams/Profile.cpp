@@ -10,6 +10,10 @@ ProfileSeam::ProfileSeam()
     : DataLoad([]() -> User* { return &ManagerUser::DataLoad(); }),
       ScoreLevel([](int score, const std::string& scene) { ManagerUser::ScoreLevel(score, scene); }),
       DataSave([] { ManagerUser::DataSave(); }),
+      SaveProblem([]() -> std::optional<std::string> {
+        if (!ManagerUser::CouldNotSave()) return std::nullopt;
+        return ManagerUser::SaveProblem();
+      }),
       Ready([] { return ManagerUser::READY; }),
       Language([] { return ManagerUser::UserInfo.Language.value_or(std::string()); }),
       ChangeLanguage([](const std::string& code) {

@@ -2,6 +2,7 @@
 // Seam to the player profile (ManagerUser and its User record): tests point these calls at an
 // in-memory profile; the game uses the manager and its save file.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ProfileSeam {
   std::function<void(int, const std::string&)> ScoreLevel;
   /// Writes the profile to its file.
   std::function<void()> DataSave;
+  /// "The profile could not be saved", for the parents' corner: nothing while the profile is
+  /// saved, else why not in one line (the game tries again at the next save).
+  std::function<std::optional<std::string>()> SaveProblem;
   /// ManagerUser.READY: the profile has been loaded.
   std::function<bool()> Ready;
   /// The profile's language code.

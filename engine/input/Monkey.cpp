@@ -10,11 +10,24 @@ Monkey::Monkey(Engine& engine) : engine_(engine) {
 
 Monkey::~Monkey() { engine_.stage(Stage::LateUpdate).unsubscribe(this); }
 
-void Monkey::start(std::int64_t actions, std::uint32_t seed) {
+void Monkey::start(std::int64_t actions, std::uint32_t seed, std::vector<Key> keys) {
   rng_.seed(seed);
   remaining_ = std::max<std::int64_t>(0, actions);
   done_ = 0;
+  keys_ = std::move(keys);
+  keyPresses_.assign(keys_.size(), 0);
   settled_ = remaining_ == 0 && !held_;
+}
+
+void Monkey::resume(const Progress& p) {
+  rng_ = p.rng;
+  remaining_ = p.remaining;
+  done_ = p.done;
+  keys_ = p.keys;
+  keyPresses_ = p.keyPresses;
+  held_ = false;
+  movesLeft_ = 0;
+  settled_ = remaining_ <= 0;
 }
 
 Vec2 Monkey::randomPoint() {
@@ -43,7 +56,7 @@ void Monkey::step() {
   }
   if (remaining_ <= 0) return;
   at_ = randomPoint();
-  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> kind(0, keys_.empty() ? 3 : 4);
   switch (kind(rng_)) {
     case 0:  // a quick tap: press and release in the same frame
       in.press(at_);
@@ -57,6 +70,16 @@ void Monkey::step() {
       held_ = true;
       movesLeft_ = 0;
       break;
+    case 4: {  // a key pressed and let go
+      std::uniform_int_distribution<std::size_t> which(0, keys_.size() - 1);
+      const std::size_t k = which(rng_);
+      in.tapKey(keys_[k]);
+      ++keyPresses_[k];
+      settled_ = false;
+      ++done_;
+      --remaining_;
+      break;
+    }
     default: {  // a drag of a few moves
       in.press(at_);
       held_ = true;

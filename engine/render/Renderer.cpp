@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Printable.h"
+#include "engine/io/WriteFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RotateSurface.h"
@@ -133,11 +136,60 @@ Color Renderer::pixel(int x, int y) const {
   return unpackArgb(row[x]);
 }
 
+namespace {
+
+// An SDL stream into memory, so a PNG is encoded whole before any of it reaches the disk (SDL's
+// own file stream does not report a write that fails when it is closed).
+struct MemoryStream {
+  std::vector<std::uint8_t> bytes;
+  std::size_t at = 0;
+
+  static MemoryStream& of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
+
+  SDL_RWops* open() {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = this;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(of(c).bytes.size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+      MemoryStream& m = of(c);
+      const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m.at) : Sint64(m.bytes.size());
+      if (base + offset < 0) return SDL_SetError("seek before the start of the stream");
+      m.at = std::size_t(base + offset);
+      return Sint64(m.at);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+      MemoryStream& m = of(c);
+      const std::size_t n = size * count;
+      if (m.at + n > m.bytes.size()) m.bytes.resize(m.at + n);
+      if (n) std::memcpy(m.bytes.data() + m.at, data, n);
+      m.at += n;
+      return count;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+      SDL_FreeRW(c);
+      return 0;
+    };
+    return rw;
+  }
+};
+
+}  // namespace
+
 bool Renderer::saveScreenshot(const std::string& path) {
   renderNow();
   if (!frame_) return false;
-  if (IMG_SavePNG(frame_, path.c_str()) != 0) {
-    log::error("Screenshot '{}' could not be written: {}", path, SDL_GetError());
+  MemoryStream png;
+  SDL_RWops* out = png.open();
+  if (!out || IMG_SavePNG_RW(frame_, out, 1) != 0) {
+    log::error("Screenshot '{}' could not be encoded: {}", io::printable(path), SDL_GetError());
+    return false;
+  }
+  std::string error;
+  if (!io::writeWholeFile(path, png.bytes, error)) {
+    log::error("Screenshot could not be written: {}", io::printable(error));
     return false;
   }
   return true;

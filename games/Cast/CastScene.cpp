@@ -19,11 +19,11 @@ namespace Cast {
 namespace {
 
 // The sheet in reference pixels (1334 x 750): five columns, the ground 380 from the top, under
-// it a card with the name, the four swatches and the portrait, and under the card the name of
+// it a card with the name, the five swatches and the portrait, and under the card the name of
 // the animation playing. The heights below are of the centres, measured down from the top.
 constexpr float kColumnWidth = 1334.f / 5;
 constexpr float kLabelY = 716, kCardY = 540, kNameY = 420, kSwatchY = 470, kPortraitY = 592;
-constexpr float kSwatch = 40, kSwatchGap = 8, kPortrait = 170;
+constexpr float kSwatch = 36, kSwatchGap = 6, kPortrait = 170;
 
 // Every character starts with idle and then shows each of these, idle between them.
 const std::vector<std::string> kRound = {"ok", "idle", "wrong", "idle", "talk", "talk", "idle"};
@@ -56,10 +56,11 @@ void column(int i, const Member& m, Object& canvas) {
   card.add<Image>("cast_sheet/card");
   label(canvas, name + "Name", name, x, kNameY, 38, look.dark).bold = true;
 
-  const Color swatches[] = {look.main, look.light, look.dark, look.accent};
-  const char* swatchNames[] = {"Main", "Light", "Dark", "Accent"};
-  const float row = 4 * kSwatch + 3 * kSwatchGap;
-  for (int s = 0; s < 4; ++s) {
+  const Color swatches[] = {look.main, look.light, look.dark, look.accent, look.skin};
+  const char* swatchNames[] = {"Main", "Light", "Dark", "Accent", "Skin"};
+  constexpr int kSwatches = 5;
+  const float row = kSwatches * kSwatch + (kSwatches - 1) * kSwatchGap;
+  for (int s = 0; s < kSwatches; ++s) {
     const float sx = x - row / 2 + kSwatch / 2 + static_cast<float>(s) * (kSwatch + kSwatchGap);
     Object& sw = ui(name + swatchNames[s], canvas, {kSwatch, kSwatch}, sx, kSwatchY);
     sw.add<Image>("cast_sheet/swatch").color = swatches[s];

@@ -1,5 +1,7 @@
 #include "tests/game/CastArtCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -254,15 +256,19 @@ class RigChecker {
 }  // namespace
 
 std::map<std::string, std::vector<std::string>> readPaletteTable(const std::string& markdown) {
-  static const std::regex row(
-      R"~(^\|\s*([A-Za-z]+)\s*\|\s*(#[0-9A-Fa-f]{6})\s*\|\s*(#[0-9A-Fa-f]{6})\s*\|\s*(#[0-9A-Fa-f]{6})\s*\|\s*(#[0-9A-Fa-f]{6})\s*\|)~");
+  static const std::regex row(R"~(^\|\s*([A-Za-z]+)\s*((?:\|\s*#[0-9A-Fa-f]{6}\s*)+)\|\s*$)~");
+  static const std::regex cell(R"~(#[0-9A-Fa-f]{6})~");
   std::map<std::string, std::vector<std::string>> table;
   std::istringstream in(markdown);
   std::string line;
   std::smatch m;
   while (std::getline(in, line)) {
     if (!std::regex_search(line, m, row)) continue;
-    table[m[1]] = {upperHex(m[2]), upperHex(m[3]), upperHex(m[4]), upperHex(m[5])};
+    const std::string cells = m[2];
+    std::vector<std::string> colours;
+    for (auto it = std::sregex_iterator(cells.begin(), cells.end(), cell); it != std::sregex_iterator(); ++it)
+      colours.push_back(upperHex(it->str()));
+    table[m[1]] = colours;
   }
   return table;
 }
@@ -272,32 +278,56 @@ Problems checkRig(const nlohmann::json& rig, const std::string& where, const std
   return RigChecker(rig, where, artRoot).run(required);
 }
 
-Problems checkSvgColours(const std::string& svg, const std::string& where, const std::set<std::string>& allowed) {
+namespace {
+
+// Calls paint(property, value) for every colour an SVG paints with, in attributes and in style text;
+// the value is trimmed, and a colour in hex is given as upper-case #RRGGBB.
+template <typename Paint>
+void forEachPaint(const std::string& svg, Paint paint) {
   static const std::regex attr(R"~((?:^|[\s"';])(fill|stroke|stop-color|flood-color|color)\s*=\s*(?:"([^"]*)"|'([^']*)'))~");
   static const std::regex style(R"~((?:^|[\s"';])(fill|stroke|stop-color|flood-color|color)\s*:\s*([^;"'}]+))~");
   static const std::regex hex(R"~(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})~");
-  Problems problems;
-  std::set<std::string> reported;
-  auto judge = [&](const std::string& property, std::string value) {
+  auto found = [&](const std::string& property, std::string value) {
     value.erase(0, value.find_first_not_of(" \t\n"));
     value.erase(value.find_last_not_of(" \t\n") + 1);
-    if (value == "none") return;
-    std::string colour = std::regex_match(value, hex) ? upperHex(value) : std::string();
-    const std::string key = property + "=" + (colour.empty() ? value : colour);
-    if (!reported.insert(key).second) return;
-    if (colour.empty()) {
-      problems.push_back(fmt::format("{}: {} '{}' is not a #RRGGBB palette colour", where, property, value));
-    } else if (!allowed.count(colour)) {
-      problems.push_back(fmt::format("{}: {} {} is not in the character's palette", where, property, colour));
-    }
+    paint(property, std::regex_match(value, hex) ? upperHex(value) : value);
   };
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), attr); it != std::sregex_iterator(); ++it) {
-    judge((*it)[1], (*it)[2].matched ? (*it)[2].str() : (*it)[3].str());
+    found((*it)[1], (*it)[2].matched ? (*it)[2].str() : (*it)[3].str());
   }
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), style); it != std::sregex_iterator(); ++it) {
-    judge((*it)[1], (*it)[2]);
+    found((*it)[1], (*it)[2]);
   }
+}
+
+// True for the #RRGGBB form forEachPaint gives every hex colour.
+bool isHexColour(const std::string& v) {
+  return v.size() == 7 && v[0] == '#' &&
+         std::all_of(v.begin() + 1, v.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+Problems checkSvgColours(const std::string& svg, const std::string& where, const std::set<std::string>& allowed) {
+  Problems problems;
+  std::set<std::string> reported;
+  forEachPaint(svg, [&](const std::string& property, const std::string& value) {
+    if (value == "none" || !reported.insert(property + "=" + value).second) return;
+    if (!isHexColour(value)) {
+      problems.push_back(fmt::format("{}: {} '{}' is not a #RRGGBB palette colour", where, property, value));
+    } else if (!allowed.count(value)) {
+      problems.push_back(fmt::format("{}: {} {} is not in the character's palette", where, property, value));
+    }
+  });
   return problems;
+}
+
+std::set<std::string> coloursUsed(const std::string& svg) {
+  std::set<std::string> used;
+  forEachPaint(svg, [&](const std::string&, const std::string& value) {
+    if (isHexColour(value)) used.insert(value);
+  });
+  return used;
 }
 
 Problems checkSvgSubset(const std::string& svg, const std::string& where) {

@@ -44,10 +44,17 @@ std::string hex(eng::Color c) {
   return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-// A look's row of the code's palette table as #RRGGBB: main, light, dark, accent.
-std::vector<std::string> paletteRow(Characters who) {
+// A look's clothes colours in the code's palette table as #RRGGBB: main, light, dark, accent.
+std::vector<std::string> clothes(Characters who) {
   const CharacterLook& l = characterLook(who);
   return {hex(l.main), hex(l.light), hex(l.dark), hex(l.accent)};
+}
+
+// A look's whole row of the code's palette table, as the README copies it: the clothes, then the skin.
+std::vector<std::string> paletteRow(Characters who) {
+  auto row = clothes(who);
+  row.push_back(hex(characterLook(who).skin));
+  return row;
 }
 
 const std::vector<std::pair<const char*, Characters>> kLooks = {{"Nilo", Characters::Nilo}, {"Brax", Characters::Brax},
@@ -129,10 +136,26 @@ TEST(CastArt, TheArtReadmesPaletteCopyMatchesTheCodeTable) {
 TEST(CastArt, EveryPictureUsesOnlyItsCharactersPalette) {
   for (const auto& m : cast()) {
     std::set<std::string> allowed = {"#000000", "#FFFFFF"};
-    for (const auto& row : {paletteRow(m.look), paletteRow(Characters::Extra)}) allowed.insert(row.begin(), row.end());
+    for (const auto& row : {paletteRow(m.look), clothes(Characters::Extra)}) allowed.insert(row.begin(), row.end());
     for (const auto& f : svgsUnder(artRoot() / "cast" / m.folder)) {
       const auto problems = castcheck::checkSvgColours(readFile(f), f.string(), allowed);
       EXPECT_TRUE(problems.empty()) << castcheck::joined(problems);
+    }
+  }
+}
+
+// Faces and hands are people's, not clothes: drawn in the skin tone, never in the light colour
+// (which once gave the shopkeeper a green face and the plumber a blue one).
+TEST(CastArt, FacesAndHandsAreInTheSkinTone) {
+  for (const auto& m : cast()) {
+    const CharacterLook& look = characterLook(m.look);
+    for (const char* part : {"head", "arm_left", "arm_right", "portrait"}) {
+      const fs::path f = artRoot() / "cast" / m.folder / (std::string(part) + ".svg");
+      const auto used = castcheck::coloursUsed(readFile(f));
+      EXPECT_TRUE(used.count(hex(look.skin))) << f << " does not use the skin tone " << hex(look.skin);
+      if (std::string(part) != "portrait") {
+        EXPECT_FALSE(used.count(hex(look.light))) << f << " draws skin in the light colour " << hex(look.light);
+      }
     }
   }
 }

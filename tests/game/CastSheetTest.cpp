@@ -105,15 +105,18 @@ TEST_F(CastSheet, ScreenshotShowsEachCharacterInItsColoursWithItsSwatchesOnTheSo
 
   // a point inside each body, measured from the feet in world units: the main colour of its row
   const eng::Vec2 inBody[] = {{0, 0.8f}, {0.3f, 0.55f}, {0, 1.1f}, {-0.3f, 0.6f}, {-0.2f, 0.6f}};
+  // and a point on each face's cheek, clear of eyes, nose, mouth and hair: the skin tone
+  const eng::Vec2 onCheek[] = {{-0.3f, 1.86f}, {-0.3f, 1.68f}, {-0.22f, 1.98f}, {-0.36f, 1.82f}, {-0.13f, 1.7f}};
   for (std::size_t i = 0; i < Cast::kMembers.size(); ++i) {
     const Cast::Member& m = Cast::kMembers[i];
     SCOPED_TRACE(std::string(m.name));
     const CharacterLook& look = characterLook(m.who);
     const eng::Vec2 feet{Cast::standX(static_cast<int>(i)), Cast::kGroundY};
     EXPECT_TRUE(near(at(camera.worldToScreen(feet + inBody[i])), look.main)) << "inside the body";
-    const Color swatches[] = {look.main, look.light, look.dark, look.accent};
-    const char* names[] = {"Main", "Light", "Dark", "Accent"};
-    for (int s = 0; s < 4; ++s) {
+    EXPECT_TRUE(near(at(camera.worldToScreen(feet + onCheek[i])), look.skin)) << "on the cheek";
+    const Color swatches[] = {look.main, look.light, look.dark, look.accent, look.skin};
+    const char* names[] = {"Main", "Light", "Dark", "Accent", "Skin"};
+    for (int s = 0; s < 5; ++s) {
       const eng::Rect r = test::find(*engine, "Canvas/" + std::string(m.name) + names[s]).get<eng::RectTransform>()->screenRect();
       EXPECT_TRUE(near(at(r.center()), swatches[s])) << names[s] << " swatch";
     }

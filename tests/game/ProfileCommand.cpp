@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -112,4 +114,58 @@ TEST(ProfileShow, AnUnreadableFileGivesTheReadersErrorAndExitCode1) {
   r = profile({"show", huge.string()});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("1073741824 bytes, larger than any profile"), std::string::npos) << r.err;
+}
+
+// These used to abort with an uncaught stream exception, hang, or read until memory ran out.
+TEST(ProfileShow, WhatIsNotARegularFileIsOneLineAndExitCode1) {
+  test::TempFolder dir;
+  std::filesystem::create_directory(dir.path() / "folder");
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/proc/self/mem", dir.path() / "mem");
+  struct Case {
+    std::string file, error;
+  };
+  const Case cases[] = {
+      {(dir.path() / "folder").string(), "it is a folder, not a file"},
+      {(dir.path() / "pipe").string(), "it is a named pipe, not a file"},
+      {"/dev/zero", "it is a device, not a file"},
+      {(dir.path() / "mem").string(), "cannot read it: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    CommandRun r = profile({"show", c.file});
+    EXPECT_EQ(r.code, 1) << c.file;
+    EXPECT_EQ(r.err, "quorvalen profile: " + c.file + ": " + c.error + "\n");
+  }
+  // The data folder's profile path taken by a folder: the same.
+  std::filesystem::create_directories(core::profile::pathIn(dir.path()));
+  EXPECT_EQ(profile({"show", "--data-dir", dir.path().string()}).code, 1);
+}
+
+TEST(ProfileShow, WrongArgumentsGetOneLineWithTheUsageAndExitCode2) {
+  const std::string usage = " (usage: quorvalen profile show [--json] [--data-dir DIR] [FILE])\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{}, "quorvalen profile: a command is needed: show" + usage},
+      {{"list"}, "quorvalen profile: unknown command 'list'" + usage},
+      {{"show", "--data-dir"}, "quorvalen profile: --data-dir needs a folder" + usage},
+      {{"show", "--data-dir", ""}, "quorvalen profile: --data-dir needs a folder, not an empty name" + usage},
+      {{"show", "a", "b\x1b[2J"}, "quorvalen profile: unexpected argument 'b\\x1B[2J'" + usage},
+      {{"show", "--yaml"}, "quorvalen profile: unexpected argument '--yaml'" + usage},
+  };
+  for (const Case& c : cases) {
+    CommandRun r = profile(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, c.line);
+    EXPECT_TRUE(r.out.empty());
+  }
+  // A file name with control characters is escaped in the error line too.
+  test::TempFolder dir;
+  const std::string odd = (dir.path() / "odd\x1b]0;title\a.binary").string();
+  CommandRun r = profile({"show", odd});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("odd\\x1B]0;title\\x07.binary"), std::string::npos) << r.err;
 }

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "games/Bonding/Bot.h"
+#include "games/Directions/Bot.h"
+#include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/Topos/Bot.h"
@@ -26,7 +29,10 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("Directions", [](eng::Object& host) { Directions::Bot::playInStory(host); });
+  Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
+  Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
 }
 

@@ -6,7 +6,10 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/Directions/DirectionsScene.h"
+#include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
@@ -30,7 +33,10 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
+  registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 7, Directions::buildScene);
   registerGame(list, 8, Racing::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
@@ -43,6 +49,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);
+  list.set(list.size(), "DirectionsEditor", Directions::buildEditorScene, eng::SceneAccess::Developer);
 }
 
 }  // namespace game

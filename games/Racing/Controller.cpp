@@ -6,6 +6,7 @@
 
 #include "components/Hand.h"
 #include "components/Operations.h"
+#include "audio/ManagerSoundSource.h"
 #include "components/Utils.h"
 #include "core/Main.h"
 #include "core/ManagerScenes.h"
@@ -50,6 +51,15 @@ void Controller::awake() {
   const eng::Vec3 at = mount->transform().position();
   cam->transform().setPosition(eng::Vec3{at.x - camOffset, at.y, cameraZ});
   cam->object().setParent(mount, true);
+}
+
+void Controller::onDestroy() { StopEngine(); }
+
+// The engine's hum is a sound kept across scene loads: it goes with the race, whichever way the
+// race ends (the finish, a replay, the back button).
+void Controller::StopEngine() {
+  if (engineLoop_) seams::sound().StopSound(engineLoop_);
+  engineLoop_ = {};
 }
 
 void Controller::TransitionStart(eng::Object* transitionObj) {
@@ -186,7 +196,7 @@ void Controller::CheckAnswer(int box) {
 void Controller::CorrectAnswer(int box) {
   if (!firstAnswer) {
     firstAnswer = true;
-    seams::sound().PlaySound(engineSound, true, 1, 1, SoundEffect);
+    engineLoop_ = seams::sound().PlaySound(engineSound, true, 1, 1, SoundEffect);
     if (Hand* h = hand.get()) h->object().destroy();
     hand = {};
     if (eng::SpriteRenderer* lights = startLights.get()) lights->sprite = "racing/start_lights_green";
@@ -296,6 +306,7 @@ void Controller::FinishLine() {
 void Controller::End2() {
   // The answers go under the pop-up (at once, when the game ends without reaching the line).
   if (eng::Object* c = object().find("Canvas")) c->setActive(false);
+  StopEngine();
   if (Hand* h = hand.get()) h->object().destroy();
   hand = {};
   Parallax::isMoving = false;

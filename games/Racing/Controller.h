@@ -113,6 +113,7 @@ class Controller : public Level {
 
  protected:
   void awake() override;
+  void onDestroy() override;
   void TransitionStart(eng::Object* transitionObj) override;
   void Start2() override;
   void Update2() override;
@@ -124,6 +125,7 @@ class Controller : public Level {
   void WrongAnswer(int box);
   void SpeedBoost();
   void StopCamera();
+  void StopEngine();
   void FadeOutAnswers();
   void ShowBox(eng::Object* box);
   void LayoutBoxes();
@@ -139,6 +141,7 @@ class Controller : public Level {
   void StopHint();
 
   eng::RoutineHandle sirenRoutine_, talkRoutine_, hintRoutine_;
+  eng::Ref<ManagerSoundSource> engineLoop_;
   eng::Ref<eng::Object> hintBox_;
   int wrongTaps_ = 0;
   bool widenedSaid_ = false;

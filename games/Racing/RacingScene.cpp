@@ -214,7 +214,7 @@ void buildAnswers(Controller& c) {
     eng::RectTransform::of(box).place({0.5f, 1}, {210, 196});
     box.add<eng::Image>("racing/box");
     auto& button = box.add<eng::Button>();
-    button.onClick.subscribe(&box, [ref = eng::Ref<Controller>(c), i] {
+    button.onClick.subscribe(box, [ref = eng::Ref<Controller>(c), i] {
       if (Controller* ctrl = ref.get()) ctrl->CheckAnswer(i);
     });
     eng::Text& number = label(box, "Number", {190, 110}, {0, 38}, 100);

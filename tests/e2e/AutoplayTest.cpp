@@ -26,6 +26,7 @@ TEST_F(Autoplay, PlaysChapterZerosStoryToItsClosingSceneAndBackToTheMenu) {
 
 TEST_F(Autoplay, StopsWithSuccessWhereTheStoryReachesASceneNotBuiltYet) {
   buildGames({0});
+  buildList().set(2, "", {});  // the game after the maze is not built here, whatever the real list holds
   EXPECT_EQ(play(), std::optional<int>(0));
   EXPECT_EQ(wins, std::vector<std::string>{"Labyrinth:1"});
   EXPECT_TRUE(eng::log::contains("\"FireStation\", which is not built yet"));

@@ -29,10 +29,12 @@ class Racing : public GameCore {
     r.StarsExplosionAt = [this](int n, eng::Vec3, seams::Span, seams::Span, seams::Span) { callLog.push_back("starsAt:" + std::to_string(n)); };
     r.StandardStars = [this](int n) { callLog.push_back("standardStars:" + std::to_string(n)); };
     auto& s = seams::sound();
-    s.PlaySound = [this](const SoundClip& c, bool looped, int channel, int priority, int type) {
+    s.PlaySound = [this](const SoundClip& c, bool looped, int channel, int priority, int type) -> eng::Ref<ManagerSoundSource> {
       callLog.push_back("sound:" + c.name + (looped ? ":loop:" : ":once:") + std::to_string(channel) + ":" + std::to_string(priority) + ":" +
                         std::to_string(type));
+      return {};
     };
+    s.StopSound = [this](const eng::Ref<ManagerSoundSource>&) { callLog.push_back("stopSound"); };
     s.StopAll = [this] { callLog.push_back("stopAll"); };
     buildList().set(9, "Racing", [this](eng::Scene&) { ::Racing::buildGame(content); });
     engine->service<eng::PointerDispatcher>();

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "audio/ManagerSoundSource.h"
 #include "components/Hand.h"
 #include "components/Operations.h"
-#include "audio/ManagerSoundSource.h"
 #include "components/Utils.h"
 #include "core/Main.h"
 #include "core/ManagerScenes.h"

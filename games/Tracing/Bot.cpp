@@ -65,7 +65,8 @@ eng::Routine Bot::Play() {
   while (controller && !controller->gameFinished) {
     const int before = controller->counterLetters;
     co_await TraceLetter();
-    if (!controller || controller->counterLetters == before) co_return;  // gave up, already reported
+    if (!controller) co_return;
+    if (!controller->gameFinished && controller->counterLetters == before) co_return;  // gave up, already reported
   }
   if (!controller) co_return;
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment before pressing on

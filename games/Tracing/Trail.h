@@ -26,7 +26,7 @@ class Trail : public eng::Component {
   };
 
   /// Radius of one dot in world units.
-  float dotRadius = 0.24f;
+  float dotRadius = 0.22f;
   /// The part of the world the trail can cover, local to this object (the board).
   eng::Rect area{-3.5f, -3.2f, 7, 6.4f};
   int sortingOrder = 4;

@@ -118,7 +118,7 @@ int Controller::DrawLetter() {
     // Fewer letters than the game asks for: they come round again, though never the same
     // letter twice in a row while there is another.
     if (!repeatsLogged_)
-      eng::log::warn("Tracing: {} letters for a game of {}; letters repeat", n, iterations);
+      eng::log::warn("Tracing: letters to draw from: {}, for a game of {}; some come round again", n, iterations);
     repeatsLogged_ = true;
     const int previous = step > 0 && step - 1 < itemIndexUsed.size() ? itemIndexUsed[step - 1] : -1;
     for (int k = 0; k < n; ++k)

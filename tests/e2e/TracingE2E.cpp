@@ -47,3 +47,39 @@ TEST_P(TracingBot, TracesFiveLettersToTheWinAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Seeds, TracingBot, ::testing::Values(7u, 8u));
 
 }  // namespace
+
+namespace {
+
+// Every letter of the three alphabets, each traced once by the bot in one long game.
+class TracingEveryLetter : public test::Tracing, public ::testing::WithParamInterface<const char*> {
+ protected:
+  TracingEveryLetter() {
+    engine->settings().autoplay = true;
+    engine->settings().startScene = "Tracing";
+  }
+};
+
+TEST_P(TracingEveryLetter, TheBotTracesEachLetterOfTheAlphabetOnce) {
+  glyphs = ::Tracing::loadAlphabet(GetParam());
+  ASSERT_FALSE(glyphs.empty());
+  iterations = static_cast<int>(glyphs.size());
+  ::Tracing::Controller* c = openGame(false);
+  ASSERT_NE(c, nullptr);
+  auto* bot = engine->scenes().active()->find("Bot")->get<::Tracing::Bot>();
+  ASSERT_NE(bot, nullptr);
+  bot->unitsPerSecond = 6;  // a quick child: many letters to go
+  ASSERT_TRUE(framesUntil([&] { return c->gameFinished; }, 60 * 60 * 20)) << "traced " << bot->traced.size();
+  EXPECT_EQ(count("flash"), 0) << "no stroke traced as written is turned down";
+  std::set<std::string> expected, traced(bot->traced.begin(), bot->traced.end());
+  for (const ::Tracing::Glyph& g : glyphs) expected.insert(g.character);
+  EXPECT_EQ(bot->traced.size(), glyphs.size());
+  EXPECT_EQ(traced, expected);
+  EXPECT_TRUE(c->victory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphabets, TracingEveryLetter, ::testing::Values("es", "ru", "ko"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "es" ? "LatinWithEnye" : std::string(info.param) == "ru" ? "Cyrillic" : "Hangul";
+                         });
+
+}  // namespace

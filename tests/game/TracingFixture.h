@@ -7,6 +7,7 @@
 #include "components/Hand.h"
 #include "components/ProgressBar.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Camera.h"
 #include "games/Tracing/Alphabets.h"
 #include "games/Tracing/Controller.h"
@@ -55,6 +56,12 @@ class Tracing : public GameCore {
   }
   static eng::Vec2 screen(eng::Vec2 world) { return eng::Camera::main()->worldToScreen(world); }
   static eng::Vec2 at(const eng::Ref<::Tracing::Pointers>& p) { return p->transform().position().xy(); }
+  /// How much paint the trail's texture holds under a world point (0 to 1).
+  static float paintAt(const ::Tracing::Trail& t, eng::Vec2 world) {
+    const eng::Vec2 local = world - t.transform().position().xy();
+    const int x = static_cast<int>((local.x - t.area.x) * 100), y = static_cast<int>((local.y - t.area.y) * 100);
+    return t.texture()->pixel(x, y).a;
+  }
 
   // The finger, in world units.
   void press(eng::Vec2 world) {

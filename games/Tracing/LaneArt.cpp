@@ -51,33 +51,51 @@ LanePicture drawLane(const Glyph& glyph, const LaneStyle& style, float ppu) {
   const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
   auto toPx = [&](eng::Vec2 p) { return eng::Vec2{(p.x - out.area.x) * ppu, (p.y - out.area.y) * ppu}; };
 
-  // Distance from every pixel near the strokes to the nearest middle line, in pixels.
-  std::vector<float> dist(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1e9f);
-  const float reachPx = reach * ppu + 1;
+  // Squared distance from every pixel near the strokes to the nearest middle line, in pixels.
+  // Each piece of a stroke visits only the pixels of its rows that can lie within reach.
+  std::vector<float> dist(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 1e18f);
+  const float reachPx = reach * ppu + 1, reach2 = reachPx * reachPx;
   for (const Stroke& s : glyph.strokes) {
     std::vector<eng::Vec2> line = simplify(s.path, 0.25f / ppu);
     for (eng::Vec2& p : line) p = toPx(p);
     if (line.size() == 1) line.push_back(line[0]);
     for (std::size_t i = 1; i < line.size(); ++i) {
-      const eng::Vec2 a = line[i - 1], b = line[i];
-      const int px0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reachPx)));
-      const int px1 = std::min(w - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + reachPx)));
-      const int py0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reachPx)));
-      const int py1 = std::min(h - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reachPx)));
-      for (int y = py0; y <= py1; ++y)
-        for (int x = px0; x <= px1; ++x) {
-          float& d = dist[at(x, y)];
-          d = std::min(d, segmentDistance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, a, b));
+      const eng::Vec2 a = line[i - 1], ab = line[i] - a;
+      const float len2 = eng::Vec2::dot(ab, ab);
+      const int py0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, line[i].y) - reachPx)));
+      const int py1 = std::min(h - 1, static_cast<int>(std::ceil(std::max(a.y, line[i].y) + reachPx)));
+      const float xmin = std::min(a.x, line[i].x) - reachPx, xmax = std::max(a.x, line[i].x) + reachPx;
+      for (int y = py0; y <= py1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        // The row meets the band around the piece's line between these x (a level piece: all of it).
+        float x0 = xmin, x1 = xmax;
+        if (std::fabs(ab.y) > 1e-3f) {
+          const float len = std::sqrt(len2), halfSpan = reachPx * len / std::fabs(ab.y);
+          const float cx = a.x + ab.x * (py - a.y) / ab.y;
+          x0 = std::max(x0, cx - halfSpan);
+          x1 = std::min(x1, cx + halfSpan);
         }
+        const int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(w - 1, static_cast<int>(std::ceil(x1)));
+        for (int x = px0; x <= px1; ++x) {
+          const eng::Vec2 ap{static_cast<float>(x) + 0.5f - a.x, py - a.y};
+          const float t = len2 > 0 ? std::clamp(eng::Vec2::dot(ap, ab) / len2, 0.f, 1.f) : 0.f;
+          const eng::Vec2 off = ap - ab * t;
+          const float d2 = eng::Vec2::dot(off, off);
+          if (d2 > reach2) continue;
+          float& d = dist[at(x, y)];
+          d = std::min(d, d2);
+        }
+      }
     }
   }
 
   // The lane: the fill gives way to the ink over one pixel, the ink to nothing over the next.
   const float inner = style.halfWidth * ppu, outer = reach * ppu;
   std::vector<eng::Color> pixels(dist.size(), eng::Color::clear());
+  const float limit2 = (outer + 0.5f) * (outer + 0.5f);
   for (std::size_t i = 0; i < dist.size(); ++i) {
-    const float d = dist[i];
-    if (d > outer + 0.5f) continue;
+    if (dist[i] > limit2) continue;
+    const float d = std::sqrt(dist[i]);
     eng::Color c = eng::Color::lerp(style.fill, style.ink, std::clamp(d - inner + 0.5f, 0.f, 1.f));
     c.a = std::clamp(outer + 0.5f - d, 0.f, 1.f);
     pixels[i] = c;

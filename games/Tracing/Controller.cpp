@@ -108,19 +108,20 @@ void Controller::Next2() {
 int Controller::DrawLetter() {
   const int n = static_cast<int>(items.size());
   if (n == 0) return -1;
-  const std::size_t step = static_cast<std::size_t>(counterLetters);
+  const std::size_t step = static_cast<std::size_t>(std::max(counterLetters, 0));
+  const std::size_t earlier = std::min(step, itemIndexUsed.size());
   const int replaced = step < itemIndexUsed.size() ? itemIndexUsed[step] : -1;  // a letter swapped for another
-  auto usedBefore = [&](int k) { return std::find(itemIndexUsed.begin(), itemIndexUsed.begin() + static_cast<std::ptrdiff_t>(std::min(step, itemIndexUsed.size())), k) != itemIndexUsed.begin() + static_cast<std::ptrdiff_t>(std::min(step, itemIndexUsed.size())); };
+  auto usedBefore = [&](int k) { return std::find(itemIndexUsed.begin(), itemIndexUsed.begin() + static_cast<std::ptrdiff_t>(earlier), k) != itemIndexUsed.begin() + static_cast<std::ptrdiff_t>(earlier); };
+  // Drawn from the letters not traced yet this game, so the draw never has to try again.
   std::vector<int> pool;
   for (int k = 0; k < n; ++k)
     if (!usedBefore(k) && k != replaced) pool.push_back(k);
   if (pool.empty()) {
     // Fewer letters than the game asks for: they come round again, though never the same
     // letter twice in a row while there is another.
-    if (!repeatsLogged_)
-      eng::log::warn("Tracing: letters to draw from: {}, for a game of {}; some come round again", n, iterations);
+    if (!repeatsLogged_) eng::log::warn("Tracing: letters to draw from: {}, for a game of {}; some come round again", n, iterations);
     repeatsLogged_ = true;
-    const int previous = step > 0 && step - 1 < itemIndexUsed.size() ? itemIndexUsed[step - 1] : -1;
+    const int previous = earlier > 0 ? itemIndexUsed[earlier - 1] : -1;
     for (int k = 0; k < n; ++k)
       if (k != previous && k != replaced) pool.push_back(k);
     if (pool.empty())

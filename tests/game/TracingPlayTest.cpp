@@ -202,6 +202,36 @@ TEST_F(TracingPlay, EachLetterIsNamedAsItAppearsAfterTheInstructionWhileSuviTalk
   EXPECT_EQ(count("narration:Letter_L"), 2) << "the next letter is named too";
 }
 
+TEST_F(TracingPlay, TwoPlaysWithOtherSeedsShowOtherLetters) {
+  glyphs = ::Tracing::loadAlphabet("en");
+  iterations = 3;
+  std::vector<std::string> games[2];
+  eng::Ref<Controller> first;
+  for (std::uint32_t seed : {7u, 8u}) {
+    engine->random().setSeed(seed);
+    Controller* c = nullptr;
+    if (seed == 7) {
+      c = openGame();
+      first = c;
+    } else {
+      ManagerScenes::LoadScene("Tracing");  // played again, from the scene's start
+      ASSERT_TRUE(framesUntil([&] { return !first && controller(); }, 120));
+      c = controller();
+      frames(1);
+      if (c->transitionMode) {
+        ASSERT_TRUE(pressPlayAndWait(*c));
+      }
+    }
+    ASSERT_NE(c, nullptr);
+    for (int k = 0; k < iterations; ++k) {
+      ASSERT_TRUE(framesUntil([&] { return c->letter() && c->activePointer() && !c->busy(); }, 200));
+      games[seed - 7].push_back(c->letter()->character);
+      traceLetter(*c);
+    }
+  }
+  EXPECT_NE(games[0], games[1]);
+}
+
 TEST_F(TracingPlay, SpaceDrawsAnotherLetterOnlyForDevelopers) {
   glyphs = glyphsFrom("glyph L Letter_L\nstroke 0,5 0,0 3,0\nglyph T Letter_T\nstroke 1.7,5 1.7,0\nstroke 0,5 3.4,5\n");
   Controller* c = openGame();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/Crossword/Bot.h"
 #include "games/Labyrinth/Bot.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("Crosswords", [](eng::Object& host) { Crossword::Bot::playInStory(host); });
 }
 
 }  // namespace game

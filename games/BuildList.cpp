@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "games/Cast/CastScene.h"
+#include "games/Crossword/CrosswordScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "menus/MenuScenes.h"
@@ -27,6 +28,7 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 6, Crossword::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -234,8 +234,7 @@ void Controller::Judge(eng::Vec2 fingerWorld) {
 }
 
 void Controller::Wrong() {
-  Answer(false);
-  seams::sound().PlayEffect(wrongSound);
+  Answer(false);  // the game root quacks and flashes
   React("wrong");
 }
 

@@ -74,7 +74,6 @@ class Controller : public Level {
 
   eng::Ref<eng::LineRenderer> trail;  ///< the band through the traced cells
   SoundClip markSound;                ///< a cell joins the trace
-  SoundClip wrongSound;               ///< a trace that does not spell the word
   /// Set from a right trace until the next deal: nothing may be traced or judged meanwhile.
   bool inputLocked = false;
   /// Where the current word hides.

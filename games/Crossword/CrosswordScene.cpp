@@ -121,7 +121,6 @@ void buildGame(const Content& content) {
   c.instructionSound = {"Crosswords_Instruction"};
   c.backgroundSound = {"MusicChapter1"};
   c.markSound = {"CrosswordMark"};
-  c.wrongSound = {"DuckError"};
   c.transitionPref = transitionTemplate();
   for (const Symbol& s : content.symbols) {
     c.gridImage.push_back(s.sprite);

@@ -111,7 +111,7 @@ eng::Routine Bot::TraceWord() {
   float waited = 0;
   co_await eng::waitUntil([&] {
     waited += eng::time().deltaTime();
-    return !self || readyToTrace(*self) || waited > puzzleTimeout;
+    return !self || self->gameFinished || readyToTrace(*self) || waited > puzzleTimeout;
   });
   if (!self || self->gameFinished) co_return;
   if (!readyToTrace(*self)) {

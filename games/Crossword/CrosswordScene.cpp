@@ -93,7 +93,7 @@ Object& buildWord() {
 eng::Template transitionTemplate() {
   // In the transition screen's content box (canvas units): Keld's board of three picture cards.
   return {"Cards", [](Object& cards) {
-            eng::RectTransform::of(cards).place({0.5f, 0.5f}, {480, 320}, {250, -40});
+            eng::RectTransform::of(cards).place({0.5f, 0.5f}, {480, 320}, {120, -40});
             cards.add<eng::Image>("crossword/transition").raycastTarget = false;
           }};
 }
@@ -155,7 +155,9 @@ void buildGame(const Content& content) {
   if (rig.setRig("cast/keld")) rig.setAnimation(0, "idle", true);
   c.keldAnim = rig;
 
-  c.hand = components::buildHand();
+  Hand& hand = components::buildHand();
+  hand.moveCurve = eng::AnimationCurve{{0.f, 0.f}, {1.f, 1.f}};  // slides from cell to cell, easing in and out
+  c.hand = hand;
   menus::buildEndPopUp(c);  // replay and continue bound to Restart and GoSubMenu
 
   // With --scene Crosswords --autoplay the game's own bot plays it from its transition to its

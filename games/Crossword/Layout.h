@@ -19,7 +19,7 @@ inline constexpr float kSlotSize = 1.36f;
 inline constexpr float kSlotStep = 1.78f;
 
 inline constexpr eng::Vec2 kKeldFeet{-5.45f, -3.55f};
-inline constexpr float kKeldScale = 0.9f;
+inline constexpr float kKeldScale = 1.f;
 
 /// Drawing order, back to front.
 inline constexpr int kOrderRoom = -10, kOrderBoard = 0, kOrderTile = 1, kOrderHighlight = 2, kOrderTrail = 3,

@@ -26,7 +26,7 @@ namespace Crossword {
 namespace {
 
 /// Seconds Keld may go on talking while the word is said (a queue that never drains ends here).
-constexpr float kLongestTalk = 12.f;
+constexpr float kLongestTalk = 20.f;
 
 bool narrationPlaying() { return ManagerSound::Ready() && !ManagerSound::NarrationsL.empty(); }
 

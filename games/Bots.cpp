@@ -3,7 +3,10 @@
 #include <map>
 
 #include "games/Crossword/Bot.h"
+#include "games/Directions/Bot.h"
+#include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Topos/Bot.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,9 @@ void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
   Bots::add("Crosswords", [](eng::Object& host) { Crossword::Bot::playInStory(host); });
+  Bots::add("Directions", [](eng::Object& host) { Directions::Bot::playInStory(host); });
+  Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
+  Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
 }
 
 }  // namespace game

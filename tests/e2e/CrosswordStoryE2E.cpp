@@ -8,8 +8,9 @@ namespace {
 
 class CrosswordStory : public test::Navigation {};
 
-TEST_F(CrosswordStory, TheStoryGoesFromTheLettersThroughTheCrosswordToTheNextGame) {
-  buildGames({5});  // the letters before it, a game of one tap
+TEST_F(CrosswordStory, TheStoryPlaysTheCrosswordAfterTheLettersAndGoesOn) {
+  buildGames({5});              // the letters before it, a game of one tap
+  buildList().set(8, "", {});  // and the story stops after it, whatever game comes next
   game::Bots::add("Crosswords", [](eng::Object& host) { Crossword::Bot::playInStory(host); });
   startGame();
   auto& autoplay = engine->service<game::Autoplay>();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/Bonding/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
@@ -32,6 +33,7 @@ void registerBots() {
   Bots::add("Directions", [](eng::Object& host) { Directions::Bot::playInStory(host); });
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
+  Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
@@ -34,6 +35,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 0, Labyrinth::buildScene);
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
+  registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});

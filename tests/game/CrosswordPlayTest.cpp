@@ -310,4 +310,22 @@ TEST_F(CrosswordPlay, TwoSeedsDealDifferentGames) {
   EXPECT_EQ(grids.size(), 2u);
 }
 
+TEST_F(CrosswordPlay, ACellDealtAgainWhileItFadesShowsTheNewestPicture) {
+  Controller* c = open();
+  ASSERT_NE(c, nullptr);
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    engine->random().setSeed(seed);
+    ::Crossword::Grid& g = *c->cellAt({1, 1});
+    g.setImage(3, c->gridImage[3]);
+    frames(1);
+    g.setImage(5, c->gridImage[5]);  // before the first swap has landed
+    frames(60);
+    EXPECT_EQ(g.id, 5);
+    EXPECT_EQ(g.simbol->sprite, c->gridImage[5]);
+    EXPECT_EQ(g.simbol->color, eng::Color::white());
+    EXPECT_FALSE(g.disabled);
+  }
+}
+
 }  // namespace

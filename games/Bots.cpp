@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Bonding/Bot.h"
+#include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
@@ -28,6 +29,7 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("Crosswords", [](eng::Object& host) { Crossword::Bot::playInStory(host); });
   Bots::add("Directions", [](eng::Object& host) { Directions::Bot::playInStory(host); });
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });

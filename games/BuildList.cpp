@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
@@ -35,6 +36,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

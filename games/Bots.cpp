@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Labyrinth/Bot.h"
+#include "games/Tamagochi/Bot.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "games/Cast/CastScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Tamagochi/TamagochiScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 4, Tamagochi::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

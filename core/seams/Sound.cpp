@@ -51,7 +51,15 @@ SoundSeam::SoundSeam()
         if (auto c = soundClip(clip)) ManagerSound::PlayBackground(c);
       }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
-      StopType([](int type) { ManagerSound::StopType(type); }) {}
+      StopType([](int type) { ManagerSound::StopType(type); }),
+      PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<eng::Component> {
+        auto c = soundClip(clip);
+        if (!c) return {};
+        return ManagerSound::PlaySound(c, looped, channel, priority, type);
+      }),
+      StopSound([](const eng::Ref<eng::Component>& sound) {
+        if (auto* source = sound.as<ManagerSoundSource>()) ManagerSound::StopSound(source);
+      }) {}
 
 SoundSeam& sound() {
   static SoundSeam s;

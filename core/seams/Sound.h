@@ -4,7 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+
+namespace eng {
+class Component;
+}
 
 /// An audio clip as the game core names it: the clip's name in the sound folders.
 struct SoundClip {
@@ -32,6 +37,12 @@ struct SoundSeam {
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;
   std::function<void(int type)> StopType;
+  /// Plays a clip of the sounds folder as `type` on a channel with the manager's priority flags,
+  /// looping until stopped or once; a handle to that one sound for StopSound, none when the clip
+  /// is missing.
+  std::function<eng::Ref<eng::Component>(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;
+  /// Stops one sound PlaySound started; a sound that has ended already is left alone.
+  std::function<void(const eng::Ref<eng::Component>&)> StopSound;
   SoundSeam();
 };
 

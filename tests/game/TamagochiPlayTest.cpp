@@ -2,6 +2,7 @@
 // truck, only the glowing tool picked, rubbing time that adds up, the spray's sweeps, the hose
 // kept under the roof, the end of chapter 0, and the rag that must not end it twice.
 #include "engine/particles/ParticleEmitter.h"
+#include "games/TouchPoint.h"
 #include "tests/game/TamagochiFixture.h"
 
 namespace {
@@ -224,12 +225,20 @@ TEST_F(CarWashPlay, ReplayWashesAMuddyTruckAgainWithAnotherLook) {
   ASSERT_NE(c, nullptr);
   const std::string firstLook = c->dirtImage->sprite;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(washStep(*c));
-  c->Restart();
-  // Until the new scene is there, the old one takes no more washing.
-  pressTool(*c, Phase::Rag);
-  EXPECT_FALSE(c->toolShown());
-  lift();
   const eng::Ref<::Tamagochi::Controller> old = *c;
+  const eng::Vec2 rag = screen(buttonAt(*c, Phase::Rag));
+  const eng::Vec2 replay = *game::touchPoint(*c->endPopUp->find("Panel/Replay"));
+  engine->input().press(replay);
+  frames(1);
+  // The replay's click and, at once, a finger on the rag: until the new scene is there, the
+  // old one takes no more washing.
+  engine->input().release(replay);
+  engine->input().press(rag);
+  frames(1);
+  ASSERT_TRUE(old) << "the reload completes in a later frame";
+  EXPECT_FALSE(old->gameFinished) << "the replay was pressed";
+  EXPECT_FALSE(old->toolShown());
+  engine->input().release(rag);
   ASSERT_TRUE(framesUntil([&] { return !old && controller(); }, 120));
   c = controller();
   frames(2);

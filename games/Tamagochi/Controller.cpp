@@ -67,7 +67,7 @@ void Controller::Start2() {
 
 eng::Routine Controller::HandSetUp() {
   co_await eng::nextFrame();  // the buttons have taken their places
-  if (!closed()) TraceHand();
+  if (!gameFinished) TraceHand();
 }
 
 void Controller::ShowHand(bool on) {
@@ -176,16 +176,15 @@ void Controller::ChangeUIActive(int indexActive, int indexDesactive) {
     if (auto* a = lit->get<eng::Animator>()) a->play("buttonAnim");
     if (eng::Object* g = glow.get()) {
       g->transform().setPosition(eng::Vec3{lit->transform().position().xy(), g->transform().position().z});
-      g->setActive(!closed());
+      g->setActive(!gameFinished);
     }
   }
   if (indexDesactive >= 0) tintButton(button(indexDesactive), desactivateColor);
 }
 
 void Controller::SelectTool(WashingPhase phase) {
-  // After the end (or while the scene reloads for a replay) the rag stays on its button, or
-  // rubbing it would end the game a second time.
-  if (closed() || phase != nextPhase || phase == WashingPhase::None) return;
+  // After the end the rag stays on its button, or rubbing it would end the game a second time.
+  if (gameFinished || phase != nextPhase || phase == WashingPhase::None) return;
   eng::Object* t = currTool.get();
   if (!t) return;
   const auto i = static_cast<std::size_t>(index(phase));
@@ -217,7 +216,7 @@ void Controller::SelectTool(WashingPhase phase) {
 }
 
 void Controller::HintTool() {
-  if (closed() || transitionMode || nextPhase == WashingPhase::None) return;
+  if (gameFinished || transitionMode || nextPhase == WashingPhase::None) return;
   if (eng::Object* b = toolsImages[static_cast<std::size_t>(index(nextPhase))].get())
     if (auto* a = b->get<eng::Animator>()) a->play("buttonAnim");
   PlayBrax("wrong", false);
@@ -243,7 +242,7 @@ void Controller::Update2() {
 }
 
 void Controller::AreaEnter() {
-  if (closed() || !toolShown()) return;
+  if (gameFinished || !toolShown()) return;
   ShowHand(false);
   isInArea = true;
   switch (nextPhase) {
@@ -275,7 +274,7 @@ void Controller::AreaExit() {
 }
 
 void Controller::DragingArea() {
-  if (closed() || !toolShown()) return;
+  if (gameFinished || !toolShown()) return;
   dragAcc -= eng::time().deltaTime();
   const bool done = dragAcc <= kStepDoneAt;
   // A finished step shows its end picture: the last rinse leaves no mud at all.
@@ -336,7 +335,7 @@ eng::Routine Controller::SprayRoutine() {
     isSprayRoutine = false;
     if (!toolShown()) co_return;
     if (eng::Object* mist = currTool->child(kSprayChild)) mist->transform().setLocalPosition(eng::Vec3{maskInitialPos, 0});
-    if (!isInArea || closed()) co_return;
+    if (!isInArea || gameFinished) co_return;
   }
 }
 
@@ -354,7 +353,6 @@ void Controller::End2() {
 }
 
 void Controller::Restart2() {
-  reloading_ = true;
   ManagerScenes::LoadScene("Tamagochi");
 }
 

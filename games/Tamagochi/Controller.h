@@ -110,8 +110,6 @@ class Controller : public Level {
   void Restart2() override;
 
  private:
-  /// The wash is over (or being replayed): nothing the child does changes it any more.
-  bool closed() const { return gameFinished || reloading_; }
   void ShowHand(bool on);
   void TraceHand();
   void SetDirt(float alpha);
@@ -122,7 +120,6 @@ class Controller : public Level {
   void Praise();
   eng::Routine HandSetUp();
   eng::Routine SprayRoutine();
-  bool reloading_ = false;
 };
 
 }  // namespace Tamagochi

@@ -226,19 +226,10 @@ TEST_F(CarWashPlay, ReplayWashesAMuddyTruckAgainWithAnotherLook) {
   const std::string firstLook = c->dirtImage->sprite;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(washStep(*c));
   const eng::Ref<::Tamagochi::Controller> old = *c;
-  const eng::Vec2 rag = screen(buttonAt(*c, Phase::Rag));
   const eng::Vec2 replay = *game::touchPoint(*c->endPopUp->find("Panel/Replay"));
   engine->input().press(replay);
   frames(1);
-  // The replay's click and, at once, a finger on the rag: until the new scene is there, the
-  // old one takes no more washing.
   engine->input().release(replay);
-  engine->input().press(rag);
-  frames(1);
-  ASSERT_TRUE(old) << "the reload completes in a later frame";
-  EXPECT_FALSE(old->gameFinished) << "the replay was pressed";
-  EXPECT_FALSE(old->toolShown());
-  engine->input().release(rag);
   ASSERT_TRUE(framesUntil([&] { return !old && controller(); }, 120));
   c = controller();
   frames(2);

@@ -100,9 +100,9 @@ void buildTruck(Controller& c, const std::string& dirt) {
   stars.space = eng::SimulationSpace::World;
   stars.startSpeed = {0.1f, 0.5f};
   stars.startLifetime = {0.5f, 1.0f};
-  stars.startSize = {0.25f, 0.55f};
+  stars.startSize = {0.35f, 0.75f};
   stars.endColor = eng::Color::white().withAlpha(0);
-  stars.rateOverTime = 14;
+  stars.rateOverTime = 24;
   stars.sortingOrder = 5;
   c.particleStars = stars;
   c.praiseAt = Vec3{kTruckAt.x, kTruckAt.y + 3.4f, 0};

@@ -168,17 +168,17 @@ def animations():
             'eyes': {'sprite': blink}}},
         # one arm up: the right hand lifts and waves (ready for the next tool)
         'arm': {'duration': 1.4, 'loop': False, 'events': [{'time': 0.35, 'name': 'wave'}], 'timelines': {
-            'arm_right': {'rotation': [key(0, 0, S), key(0.35, 118, S), key(0.6, 100, S), key(0.85, 122, S),
-                                       key(1.1, 104, S), key(1.4, 0)]},
+            'arm_right': {'rotation': [key(0, 0, S), key(0.35, 84, S), key(0.6, 66, S), key(0.85, 86, S),
+                                       key(1.1, 68, S), key(1.4, 0)]},
             'arm_left': {'rotation': [key(0, 0, S), key(0.7, -8, S), key(1.4, 0)]},
             'mouth': {'sprite': [key(0, 'truck/mouth_open'), key(1.2, 'truck/mouth_smile')]},
             'eyes': {'sprite': [key(0, 'truck/eyes_open'), key(0.3, 'truck/eyes_happy'), key(1.15, 'truck/eyes_open')]}}},
         # both arms up in a cheer, the beacon flashing: the truck is clean
         'arm2': {'duration': 1.6, 'loop': False, 'events': [{'time': 0.4, 'name': 'cheer'}], 'timelines': {
-            'arm_left': {'rotation': [key(0, 0, S), key(0.4, -122, S), key(0.7, -104, S), key(1.0, -124, S),
-                                      key(1.3, -108, S), key(1.6, 0)]},
-            'arm_right': {'rotation': [key(0, 0, S), key(0.4, 122, S), key(0.7, 104, S), key(1.0, 124, S),
-                                       key(1.3, 108, S), key(1.6, 0)]},
+            'arm_left': {'rotation': [key(0, 0, S), key(0.4, -86, S), key(0.7, -68, S), key(1.0, -88, S),
+                                      key(1.3, -72, S), key(1.6, 0)]},
+            'arm_right': {'rotation': [key(0, 0, S), key(0.4, 86, S), key(0.7, 68, S), key(1.0, 88, S),
+                                       key(1.3, 72, S), key(1.6, 0)]},
             'cab': {'position': [key(0, [0, 0], S), key(0.4, [0, 0.14], S), key(0.7, [0, 0], S), key(1.0, [0, 0.1], S),
                                  key(1.3, [0, 0])]},
             'beacon': {'sprite': [key(0, 'truck/beacon_on'), key(0.25, 'truck/beacon_off'), key(0.5, 'truck/beacon_on'),

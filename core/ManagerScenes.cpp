@@ -1,6 +1,7 @@
 #include "core/ManagerScenes.h"
 
 #include "core/SceneNames.h"
+#include "core/seams/SideMenu.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +28,9 @@ eng::SceneOperationPtr ManagerScenes::LoadScene(int indexScene) {
   if (!manager().buildList().at(indexScene + 1)) {
     const std::string_view name = isChapterGame(indexScene) ? kGameSceneNames[indexScene] : std::string_view("?");
     eng::log::warn("Game {} (\"{}\", build index {}) is not in this build; going to \"Menu\"", indexScene, name, indexScene + 1);
+    // The menu the child lands on shows the side menu's options, as after a game's end, not
+    // the back button the sub-menu or the game had.
+    seams::sideMenu().OnEndLevel(nullptr);
     return LoadScene("Menu");
   }
   return manager().load(indexScene + 1);

@@ -79,9 +79,32 @@ struct Refused {
 
 std::string where(const nrbf::Object& o) { return fmt::format("offset {}, {}", o.offset, nrbf::recordName(o.record)); }
 
-bool isClassNamed(const nrbf::ClassObject& c, std::string_view name) {
-  if (c.name == name) return true;
-  return c.name.size() > name.size() && c.name.ends_with(name) && c.name[c.name.size() - name.size() - 1] == '.';
+bool isClassNamed(std::string_view className, std::string_view name) {
+  if (className == name) return true;
+  return className.size() > name.size() && className.ends_with(name) && className[className.size() - name.size() - 1] == '.';
+}
+bool isClassNamed(const nrbf::ClassObject& c, std::string_view name) { return isClassNamed(c.name, name); }
+
+// The member types of our classes as toGraph declares them, for files written with member types
+// only where needed (their class records carry none and their primitive members come raw).
+std::optional<nrbf::MemberType> knownMemberType(std::string_view className, std::string_view member) {
+  using B = nrbf::BinaryType;
+  using P = nrbf::PrimitiveType;
+  auto is = [member](std::string_view name) { return member == name; };
+  if (isClassNamed(className, "User")) {
+    if (is("Name") || is("Language")) return kindOnly(B::String);
+    if (is("Money")) return primitiveType(P::Int32);
+    if (is("UnlockedGames")) return nrbf::MemberType{B::SystemClass, {}, listName("System.String", kSystemLibrary), {}};
+    if (is("Scores")) return nrbf::MemberType{B::SystemClass, {}, listName("Score", libraryName()), {}};
+    if (is("puzzleLock")) return nrbf::MemberType{B::PrimitiveArray, P::Boolean, {}, {}};
+    if (is("FirstTime") || is("Muted")) return primitiveType(P::Boolean);
+  } else if (isClassNamed(className, "Score")) {
+    if (is("level")) return kindOnly(B::String);
+    if (is("score") || is("counter")) return primitiveType(P::Int32);
+  } else if (className.starts_with(kListPrefix)) {
+    if (is("_size") || is("_version")) return primitiveType(P::Int32);
+  }
+  return std::nullopt;  // a list's _items, or a member we do not know: read as the record it is
 }
 
 class GraphReader {
@@ -278,7 +301,7 @@ Decoded fromGraph(const nrbf::Graph& graph) {
 std::vector<std::uint8_t> encode(const User& user) { return nrbf::write(toGraph(user)).bytes; }
 
 Decoded decode(std::span<const std::uint8_t> bytes) {
-  nrbf::ReadResult r = nrbf::read(bytes);
+  nrbf::ReadResult r = nrbf::read(bytes, {}, knownMemberType);
   if (!r.ok()) return {std::nullopt, r.error};
   return fromGraph(*r.graph);
 }

@@ -39,7 +39,8 @@ eng::nrbf::Graph toGraph(const User& user);
 Decoded fromGraph(const eng::nrbf::Graph& graph);
 /// The bytes of a save file.
 std::vector<std::uint8_t> encode(const User& user);
-/// The profile in the bytes of a save file.
+/// The profile in the bytes of a save file, laid out as the .NET formatter writes it with member
+/// types always (as we write it) or only where needed (class records without member types).
 Decoded decode(std::span<const std::uint8_t> bytes);
 /// The largest save file read; a profile takes a few kilobytes.
 inline constexpr std::size_t kLargestFile = 16u << 20;

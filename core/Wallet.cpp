@@ -1,5 +1,7 @@
 #include "core/Wallet.h"
 
+#include <algorithm>
+
 #include "core/CoinAnimation.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
@@ -141,6 +143,13 @@ eng::Routine Wallet::PayAnimation(float speed) {
 
 namespace core {
 
+eng::Color fadeInto(eng::Color start, eng::Color to) {
+  // Multiplying by to ÷ start lands exactly on `to`; the blend on the way stays between the two
+  // colours, never darker than both, as a plain multiply of two colours would be.
+  auto ratio = [](float from, float into) { return into / std::max(from, 1.f / 255.f); };
+  return {ratio(start.r, to.r), ratio(start.g, to.g), ratio(start.b, to.b), 0.f};
+}
+
 std::array<eng::Template, kCharacterCount> starTemplates() {
   static constexpr std::array<const char*, kCharacterCount> kNames = {"Nilo", "Brax", "Keld", "Suvi", "Heli", "Extra"};
   std::array<eng::Template, kCharacterCount> out;
@@ -150,8 +159,8 @@ std::array<eng::Template, kCharacterCount> starTemplates() {
                 eng::ParticleEmitter& ps = o.add<eng::ParticleEmitter>();
                 ps.sprite = "presentation/star";
                 ps.startColor = look.main;
-                // Multiplied into the start colour over a star's life: main fading into accent.
-                ps.endColor = {look.accent.r, look.accent.g, look.accent.b, 0.6f};
+                // Over a star's life: from the main colour into the accent, fading out.
+                ps.endColor = fadeInto(look.main, look.accent);
                 ps.gravity = {0, -6};
                 ps.maxParticles = 2000;
                 ps.sortingOrder = 2000;

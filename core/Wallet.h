@@ -71,6 +71,9 @@ namespace core {
 
 /// The six star emitters, in the main and accent colours of each character.
 std::array<eng::Template, kCharacterCount> starTemplates();
+/// The end colour that turns an emitter's particles from `start` into `to` over their life
+/// while they fade out (an emitter multiplies its end colour into the start colour).
+eng::Color fadeInto(eng::Color start, eng::Color to);
 /// A coin that flies along its curve.
 eng::Template coinTemplate();
 /// Builds the wallet as a root object kept across scene loads.

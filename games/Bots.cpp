@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/Topos/Bot.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,8 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
+  Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
 }
 

@@ -5,5 +5,10 @@
 #include "menus/SubMenuCreator.h"
 
 void CharacterBlocker::start() {
-  if (eng::SpriteRenderer* r = get<eng::SpriteRenderer>()) r->sprite = SubMenuCreator::index > 2 ? blockers[1] : blockers[0];
+  eng::SpriteRenderer* r = get<eng::SpriteRenderer>();
+  if (!r) return;
+  const int chapter = SubMenuCreator::index;
+  const bool own = chapter >= 0 && chapter < static_cast<int>(chapterPictures.size()) &&
+                   !chapterPictures[static_cast<std::size_t>(chapter)].empty();
+  r->sprite = own ? chapterPictures[static_cast<std::size_t>(chapter)] : chapter > 2 ? blockers[1] : blockers[0];
 }

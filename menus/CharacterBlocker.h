@@ -1,5 +1,6 @@
 #pragma once
-// A picture of the sub-menu that depends on the chapter: blockers[1] for chapter 3, else blockers[0].
+// A picture of the sub-menu that depends on the chapter: the chapter's own picture when it has
+// one, else blockers[1] for chapter 3 and blockers[0] for the others.
 #include <array>
 #include <string>
 
@@ -8,6 +9,8 @@
 class CharacterBlocker : public eng::Component {
  public:
   std::array<std::string, 2> blockers;
+  /// A picture of each chapter (its place, its weather); an empty entry falls back on blockers.
+  std::array<std::string, 4> chapterPictures;
 
  protected:
   void start() override;

@@ -152,7 +152,8 @@ void Desplegable2::CallbackCards() {
 
 void Desplegable2::OnTransitionLevel(Level*) {
   collapsed = false;
-  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP, &backT, &backTP}) show(*rt, false);
+  // Nothing is shown, not even the backing panel: alone it would read as an empty button.
+  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP, &backT, &backTP, &backgroundT}) show(*rt, false);
   stopGlides();
   glide(backT, backTP);
   glide(backgroundT, backgroundTP);
@@ -163,6 +164,7 @@ void Desplegable2::OnStartLevel(Level*) {
   for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP}) show(*rt, false);
   show(backT, true);
   show(backTP, true);
+  show(backgroundT, true);
   const int look = std::clamp(index(GameTransition::characters), 0, static_cast<int>(backButtonSprites.size()) - 1);
   if (look != index(GameTransition::characters))
     eng::log::error("Side menu: character {} has no back button; the first look is shown", index(GameTransition::characters));
@@ -178,13 +180,17 @@ void Desplegable2::OnEndLevel(Level*) {
 }
 
 eng::Routine Desplegable2::ShowMenu() {
+  // The backing panel goes with the button: on its own it would blank to an empty white square
+  // for the whole pause.
   show(backT, false);
   show(backTP, false);
+  show(backgroundT, false);
   co_await eng::waitSeconds(0.4);
   collapsed = true;
   for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP}) show(*rt, false);
   show(optionsT, true);
   show(optionsTP, true);
+  show(backgroundT, true);
   showMenu_ = {};
   stopGlides(false);
   glide(optionsT, optionsTP);

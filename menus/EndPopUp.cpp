@@ -5,11 +5,14 @@
 
 #include "core/Level.h"
 #include "core/Main.h"
+#include "core/Wallet.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,6 +53,16 @@ std::string_view EndPopUp::TitleFor(std::string_view language) {
 }
 
 void EndPopUp::onEnable() {
+  // The shade covers the camera's whole view, wherever the camera looks.
+  if (eng::SpriteRenderer* shade = dim.get())
+    if (eng::Camera* cam = eng::Camera::main()) {
+      const eng::ScreenSize screen = eng::Engine::current().platform().screenSize();
+      const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 16.f / 9.f;
+      const float h = 2 * cam->orthographicSize;
+      const eng::Vec3 c = cam->transform().position();
+      shade->transform().setPosition({c.x, c.y, 0});
+      shade->size = {h * aspect + 0.2f, h + 0.2f};
+    }
   if (titleSet_) return;
   titleSet_ = true;
   Main* m = Main::Instance();
@@ -106,7 +119,7 @@ eng::Template celebration(std::size_t c) {
             eng::ParticleEmitter& ps = o.add<eng::ParticleEmitter>();
             ps.sprite = "presentation/star";
             ps.startColor = look.main;
-            ps.endColor = {look.accent.r, look.accent.g, look.accent.b, 0.3f};
+            ps.endColor = core::fadeInto(look.main, look.accent);
             ps.startSpeed = {2, 5};
             ps.startLifetime = {1, 1.6f};
             ps.startSize = {0.3f, 0.7f};
@@ -127,7 +140,7 @@ eng::Object& uiObject(const char* name, eng::Object& parent, eng::Vec2 anchor, e
 
 /// The puzzle box: closed until "open" lifts the lid and the new piece pops out.
 eng::Animator& buildPuzzleBox(eng::Object& parent) {
-  eng::Object& box = uiObject("PuzzleBox", parent, {0.5f, 0.5f}, {220, 180}, {0, -40});
+  eng::Object& box = uiObject("PuzzleBox", parent, {0.5f, 0.5f}, {220, 180}, {0, -75});
   box.add<eng::Image>("presentation/puzzle_box").raycastTarget = false;
   eng::Object& piece = uiObject("Piece", box, {0.5f, 0.5f}, {110, 110}, {0, 10});
   piece.add<eng::Image>("presentation/puzzle_piece").raycastTarget = false;
@@ -143,9 +156,10 @@ eng::Animator& buildPuzzleBox(eng::Object& parent) {
   closed->setCurve("Lid", eng::AnimatedProperty::PositionY, {{0.f, 0.f}});
   closed->setCurve("Lid", eng::AnimatedProperty::Rotation, {{0.f, 0.f}});
   auto open = std::make_shared<eng::AnimationClip>("open");
-  open->setCurve("Lid", eng::AnimatedProperty::PositionY, {{0.f, 0.f}, {0.35f, 60.f}, {0.8f, 50.f}});
-  open->setCurve("Lid", eng::AnimatedProperty::Rotation, {{0.f, 0.f}, {0.35f, 25.f}, {0.8f, 18.f}});
-  open->setCurve("Piece", eng::AnimatedProperty::PositionY, {{0.f, 10.f}, {0.3f, 10.f}, {0.9f, 150.f}, {1.2f, 135.f}});
+  // The lid tips open and the piece pops up only as high as the space under the title.
+  open->setCurve("Lid", eng::AnimatedProperty::PositionY, {{0.f, 0.f}, {0.35f, 25.f}, {0.8f, 20.f}});
+  open->setCurve("Lid", eng::AnimatedProperty::Rotation, {{0.f, 0.f}, {0.35f, 14.f}, {0.8f, 10.f}});
+  open->setCurve("Piece", eng::AnimatedProperty::PositionY, {{0.f, 10.f}, {0.3f, 10.f}, {0.9f, 110.f}, {1.2f, 100.f}});
   open->setCurve("Piece", eng::AnimatedProperty::Rotation, {{0.3f, 0.f}, {0.9f, -12.f}, {1.2f, 0.f}});
   for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY})
     open->setCurve("Piece", p, {{0.f, 0.f}, {0.3f, 0.f}, {0.7f, 1.15f}, {1.2f, 1.f}});
@@ -164,14 +178,25 @@ EndPopUp& buildEndPopUp(Level& level) {
   eng::Object& root = eng::Object::create("EndPopUp");
   eng::Canvas& canvas = root.add<eng::Canvas>();
   canvas.sortingOrder = 500;
+  // The finished game stays in view behind the pop-up, dimmed (under the win's stars, which
+  // fly above it), and takes no more presses.
+  eng::Object& block = uiObject("Block", root, {0.5f, 0.5f}, {1334, 750});
+  eng::RectTransform::of(block).stretch();
+  block.add<eng::Image>().color = eng::Color::rgb(0x2E3A46, 0.f);
+  eng::Object& dim = eng::Object::create("Dim", &root);
+  eng::SpriteRenderer& shade = dim.add<eng::SpriteRenderer>("menus/dim");
+  shade.sortingOrder = 1800;
   eng::Object& panel = uiObject("Panel", root, {0.5f, 0.5f}, {720, 560}, {0, -10});
   panel.add<eng::Image>("presentation/popup_panel");
 
-  eng::Object& title = uiObject("Title", panel, {0.5f, 1.f}, {640, 120}, {0, -90});
+  // The title keeps between the panel's two corner screws and above the puzzle box; a long
+  // one takes a second line, and only then smaller letters.
+  eng::Object& title = uiObject("Title", panel, {0.5f, 1.f}, {530, 140}, {0, -98});
   eng::Text& text = title.add<eng::Text>("Well Done!");
   text.fontSize = 84;
+  text.minFontSize = 56;
+  text.lineSpacing = 0.9f;
   text.bold = true;
-  text.wrap = false;
 
   eng::Animator& puzzle = buildPuzzleBox(panel);
 
@@ -193,8 +218,9 @@ EndPopUp& buildEndPopUp(Level& level) {
   popUp.wellDoneText = text;
   popUp.audioBackground = {"EndMusic"};
   popUp.puzzle = puzzle;
+  popUp.dim = shade;
   for (std::size_t c = 0; c < kCharacterCount; ++c) {
-    popUp.textures[c] = std::string("presentation/title_") + kLookNames[c];
+    popUp.textures[c] = std::string("menus/title_face_") + kLookNames[c];
     popUp.particles[c] = celebration(c);
   }
   root.setActive(false);

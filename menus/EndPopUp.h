@@ -16,6 +16,7 @@
 namespace eng {
 class Text;
 class Animator;
+class SpriteRenderer;
 }  // namespace eng
 class Level;
 
@@ -31,6 +32,8 @@ class EndPopUp : public eng::Component {
   eng::Ref<eng::Animator> puzzle;
   /// The effect created for the current ending (none for a closing scene's five).
   eng::Ref<eng::Object> currObj;
+  /// The shade over the finished game: in the world, so the stars fly bright above it.
+  eng::Ref<eng::SpriteRenderer> dim;
 
   /// The title of the pop-up in a language; every code outside the table reads in English.
   static std::string_view TitleFor(std::string_view language);

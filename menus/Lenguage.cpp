@@ -5,6 +5,7 @@
 #include "core/seams/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/LanguageChapterTitle.h"
 #include "menus/SubMenuButton.h"
@@ -21,9 +22,32 @@ std::string Lenguage::TitleFor(const std::string& code) {
   return "Language";
 }
 
+std::string_view Lenguage::ButtonLabel(std::string_view code) {
+  // The panel's own names, each as its speakers write it, all in capitals.
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"es", "ESPAÑOL"}, {"en", "ENGLISH"}, {"de", "DEUTSCH"}, {"fr", "FRANÇAIS"}, {"pt", "PORTUGUÊS"},
+      {"la", "ESPAÑOL LATINO"}, {"ru", "РУССКИЙ"}, {"it", "ITALIANO"}, {"ko", "한국어"},
+  };
+  for (const auto& [c, name] : kNames)
+    if (c == code) return name;
+  return {};
+}
+
 void Lenguage::start() {
   GetLenguageTitleText();
   if (!subsceneParent) subsceneParent = object();
+  MarkCurrent();
+}
+
+void Lenguage::MarkCurrent() {
+  eng::Object* root = subsceneParent.get();
+  if (!root) return;
+  const std::string current = seams::profile().Language();
+  for (LenguageButton* b : root->getAllInChildren<LenguageButton>(true)) {
+    const bool mine = b->code == current;
+    if (auto* img = b->get<eng::Image>()) img->sprite = mine ? currentSprite : buttonSprite;
+    if (eng::Object* tick = b->object().find("Tick")) tick->setActive(mine);
+  }
 }
 
 void Lenguage::GetLenguageTitleText() {

@@ -1,4 +1,3 @@
-#include "components/Dict.h"
 #include "core/Main.h"
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayout.h"
@@ -18,6 +17,8 @@ void buildLenguage(eng::Scene&) {
   eng::Object& root = kit::canvas("Lenguage", 100);
   auto& panel = root.add<Menu::Lenguage>();
   panel.subsceneParent = root;
+  panel.buttonSprite = "menus/language_button";
+  panel.currentSprite = "menus/language_button_current";
   eng::Object& shade = kit::rect("Shade", root, {0.5f, 0.5f}, {1334, 750}, {0, 0});
   eng::RectTransform::of(shade).stretch();
   shade.add<eng::Image>().color = eng::Color::rgb(0x2E3A46, 0.55f);
@@ -36,7 +37,13 @@ void buildLenguage(eng::Scene&) {
     button.get<eng::Image>()->preserveAspect = false;
     auto& lb = button.add<Menu::LenguageButton>();
     lb.code = code;
-    kit::label(button, Mossbright::Dict::FromCode(code), 30, eng::Color::rgb(0x2E3A46));
+    eng::Text& name = kit::label(button, std::string(Menu::Lenguage::ButtonLabel(code)), 30, eng::Color::rgb(0x2E3A46));
+    eng::RectTransform::of(name.object()).place({0.5f, 0.5f}, {220, 90}, {0, 0});
+    name.minFontSize = 22;
+    // The language in use wears a tick in its corner (shown by the panel).
+    eng::Object& tick = kit::image("Tick", button, "menus/language_tick", {1, 1}, {56, 56}, {-8, -8});
+    tick.get<eng::Image>()->raycastTarget = false;
+    tick.setActive(false);
     auto& b = button.add<eng::Button>();
     b.onClick.subscribe(&panel, [p = eng::Ref<Menu::Lenguage>(panel), l = eng::Ref<Menu::LenguageButton>(lb)] {
       if (Menu::Lenguage* lang = p.get()) lang->CallbackLenguageButton(l.get());

@@ -34,7 +34,8 @@ void SubMenuCreator::start() {
 }
 
 void SubMenuCreator::update() {
-  // Developer keys: 1 to 4 choose a chapter without redrawing, Space redraws.
+  // Developer keys, only with --dev: 1 to 4 choose a chapter without redrawing, Space redraws.
+  if (!eng::Engine::current().settings().developer) return;
   const eng::Input& in = eng::input();
   const eng::Key keys[] = {eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4};
   for (int k = 0; k < 4; ++k)
@@ -57,6 +58,9 @@ void SubMenuCreator::SetButtons() {
     eng::SpriteRenderer* r = buttons[static_cast<std::size_t>(p)].get();
     if (!r) continue;
     r->sprite = data->spriteButtons[static_cast<std::size_t>(p)];
+    for (std::size_t v = 0; v < data->variants.size(); ++v)
+      if (eng::Object* badge = r->object().child(v); badge && !data->variants[v].empty())
+        if (auto* picture = badge->get<eng::SpriteRenderer>()) picture->sprite = data->variants[v];
     if (p >= 2)
       if (eng::Object* blocker = r->object().find("Blocker")) blocker->setActive(false);
     HardCodedAnim(p);

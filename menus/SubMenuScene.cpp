@@ -12,8 +12,12 @@
 #include "menus/SceneKit.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
+#include "presentation/Scenery.h"
 
 namespace menus {
+namespace {
+constexpr int kStormChapter = 3;  // "TheGreatStorm"
+}  // namespace
 
 void buildSubMenu(eng::Scene&) {
   kit::camera(eng::Color::rgb(0xD7DEE5));
@@ -23,9 +27,13 @@ void buildSubMenu(eng::Scene&) {
   auto& creator = root.add<SubMenuCreator>();
   creator.backgroundSound = {"MusicMenu"};
   creator.narrationClip = "SubMenu_Intro";
+  // The badges say who plays the game with the child: the chapter's own friend, or the friend
+  // who comes to help.
+  const std::array<std::array<const char*, 2>, 4> friends = {{{"nilo", "brax"}, {"suvi", "heli"}, {"brax", "nilo"}, {"heli", "keld"}}};
   for (std::size_t c = 0; c < creator.subMenus.size(); ++c) {
     SubMenuData& data = creator.subMenus[c];
     data.name = std::string(kChapterNames[c]);
+    for (std::size_t v = 0; v < 2; ++v) data.variants[v] = std::string("cast/") + friends[c][v] + "/portrait";
     for (std::size_t p = 0; p < 5; ++p) {
       const std::string id = std::to_string(c * 5 + p);
       data.spriteButtons[p] = "menus/games/game_" + id;
@@ -46,8 +54,11 @@ void buildSubMenu(eng::Scene&) {
     b.floatSpanX = 0.2f;
     b.floatSpanY = 0.3f;
     // Children 0 and 1 are the chapter's two variants of the button; the blocker comes last.
-    kit::sprite("Variant0", "menus/variant_star", {0.75f, 0.75f}, 2, &button).setActive(false);
-    kit::sprite("Variant1", "menus/variant_heart", {0.75f, 0.75f}, 2, &button).setActive(false);
+    for (const char* variant : {"Variant0", "Variant1"}) {
+      eng::Object& badge = kit::sprite(variant, "", {0.62f, 0.62f}, 2, &button);
+      badge.get<eng::SpriteRenderer>()->size = {0.62f, 0.62f};
+      badge.setActive(false);
+    }
     kit::sprite("Blocker", "menus/lock", {0, 0}, 3, &button).setActive(false);
     creator.buttons[static_cast<std::size_t>(p)] = *button.get<eng::SpriteRenderer>();
   }
@@ -65,9 +76,14 @@ void buildSubMenu(eng::Scene&) {
       {"fr", "<b>Histoire</b>"}, {"pt", "<b>História</b>"}, {"ru", "<b>История</b>"}, {"it", "<b>Storia</b>"},
       {"ko", "<b>이야기</b>"}};
 
+  // The storm chapter's menu lies under its storm: dark clouds, lightning, flashes and thunder.
+  if (SubMenuCreator::index == kStormChapter) presentation::buildStorm("MusicStorm", "Thunder", -5, 4);
+
   for (float x : {-5.4f, 5.4f}) {
     eng::Object& blocker = kit::sprite("CharacterBlocker", "menus/blocker_0", {x, -2.5f}, 0);
-    blocker.add<CharacterBlocker>().blockers = {"menus/blocker_0", "menus/blocker_1"};
+    auto& pictures = blocker.add<CharacterBlocker>();
+    pictures.blockers = {"menus/blocker_0", "menus/blocker_1"};
+    pictures.chapterPictures = {"menus/blocker_0", "menus/blocker_chapter_1", "menus/blocker_chapter_2", "menus/blocker_1"};
     blocker.get<eng::SpriteRenderer>()->flipX = x > 0;
   }
 }

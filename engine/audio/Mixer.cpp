@@ -13,6 +13,15 @@ Mixer::Voice* Mixer::find(VoiceId v) {
 }
 const Mixer::Voice* Mixer::find(VoiceId v) const { return const_cast<Mixer*>(this)->find(v); }
 
+namespace {
+// A position in frames from seconds, within 0 and the clip's end (where the voice ends, or
+// wraps when it loops); a position that is not a number is the start.
+double clampedFrame(double seconds, const AudioClip& clip) {
+  if (!(seconds > 0)) return 0;
+  return std::min(seconds, clip.length()) * clip.sampleRate();
+}
+}  // namespace
+
 VoiceId Mixer::play(const ClipPtr& clip, float volume, float pitch, bool loop, double startSeconds) {
   if (!clip || clip->frames() == 0) {
     log::error("Audio: cannot play {}", clip ? "the empty clip '" + clip->name() + "'" : std::string("a missing clip"));
@@ -23,7 +32,7 @@ VoiceId Mixer::play(const ClipPtr& clip, float volume, float pitch, bool loop, d
     Voice& v = voices_[i];
     if (v.active) continue;
     v.clip = clip;
-    v.frame = std::clamp(startSeconds, 0.0, clip->length()) * clip->sampleRate();
+    v.frame = clampedFrame(startSeconds, *clip);
     v.volume = std::max(volume, 0.f);
     v.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     v.loop = loop;
@@ -99,7 +108,7 @@ double Mixer::position(VoiceId id) const {
 
 void Mixer::setPosition(VoiceId id, double seconds) {
   lock();
-  if (Voice* v = find(id)) v->frame = std::clamp(seconds, 0.0, v->clip->length()) * v->clip->sampleRate();
+  if (Voice* v = find(id)) v->frame = clampedFrame(seconds, *v->clip);
   unlock();
 }
 
@@ -147,6 +156,10 @@ void Mixer::mixInto(float* out, int frames, int deviceRate) {
     const std::size_t n = v.clip->frames();
     const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / deviceRate;
     const float gain = v.volume * master_;
+    if (v.frame >= static_cast<double>(n)) {  // put at the very end by play or setPosition
+      if (v.loop) v.frame = std::fmod(v.frame, static_cast<double>(n));
+      else { v.active = false; continue; }
+    }
     for (int i = 0; i < frames; ++i) {
       const std::size_t a = static_cast<std::size_t>(v.frame);
       const std::size_t b = a + 1 < n ? a + 1 : (v.loop ? 0 : a);
@@ -163,22 +176,28 @@ void Mixer::mixInto(float* out, int frames, int deviceRate) {
   limit(out, frames, deviceRate);
 }
 
-void Mixer::limit(float* out, int frames, int deviceRate) {
-  // Music, an effect and a voice together can add up past full scale. Rather than clip the
-  // peaks flat (a harsh crackle), the whole mix is turned down at once and comes back up over
-  // about a second; the gain glides across the buffer so the change makes no click.
-  float peak = 0;
-  for (int i = 0; i < frames * 2; ++i) peak = std::max(peak, std::fabs(out[i]));
-  const float wanted = peak > 1.f ? 1.f / peak : 1.f;
-  const float from = limiterGain_;
-  const float recovery = static_cast<float>(frames) / static_cast<float>(deviceRate > 0 ? deviceRate : 48000);
-  const float to = wanted < from ? wanted : std::min(wanted, from + recovery);
-  for (int i = 0; i < frames; ++i) {
-    const float g = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-    out[2 * i] = std::clamp(out[2 * i] * g, -1.f, 1.f);
-    out[2 * i + 1] = std::clamp(out[2 * i + 1] * g, -1.f, 1.f);
+void Mixer::limit(float* out, int frames, int deviceRate) { limiter_.process(out, frames, deviceRate); }
+
+void SilentMixer::advance(double realSeconds) {
+  if (recordRate_ <= 0) {
+    skip(realSeconds);
+    return;
   }
-  limiterGain_ = to;
+  // Mixed for real, so a test hears what a sound card would have played.
+  recordClock_ += realSeconds * recordRate_;
+  const int frames = static_cast<int>(recordClock_);
+  recordClock_ -= frames;
+  if (frames <= 0) return;
+  const std::size_t from = recorded_.size();
+  recorded_.resize(from + 2 * static_cast<std::size_t>(frames), 0.f);
+  mixInto(recorded_.data() + from, frames, recordRate_);
+  releaseFinished();
+}
+
+void SilentMixer::record(int rate) {
+  recordRate_ = rate;
+  recordClock_ = 0;
+  recorded_.clear();
 }
 
 }  // namespace eng

@@ -5,7 +5,10 @@
 // platform moves every voice on by real time so clips still last their real length.
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 
 namespace eng {
 
@@ -55,6 +58,8 @@ class Mixer {
   float masterVolume() const { return master_; }
   /// Sets the master volume (0 to 1).
   void setMasterVolume(float v);
+  /// The last stage of the mix, which keeps it below full scale.
+  const Limiter& limiter() const { return limiter_; }
 
  protected:
   struct Voice {
@@ -69,7 +74,7 @@ class Mixer {
   virtual void unlock() const {}
   /// Adds every playing voice into `out` (stereo interleaved) at the device rate, moving them on.
   void mixInto(float* out, int frames, int deviceRate);
-  /// Keeps the mix within full scale by turning it down smoothly instead of clipping.
+  /// Keeps the mix below full scale by turning it down smoothly instead of clipping.
   void limit(float* out, int frames, int deviceRate);
   /// Moves every playing voice on by real seconds without producing sound.
   void skip(double seconds);
@@ -82,14 +87,24 @@ class Mixer {
   Voice voices_[kVoices];
   std::uint32_t lastGen_ = 0;
   float master_ = 1;
-  float limiterGain_ = 1;  // the mix's own gain, below 1 after loud moments
+  Limiter limiter_;
 };
 
-/// The mixer of the headless platform: silent, but on time.
+/// The mixer of the headless platform: silent, but on time. A test can have it record what
+/// it would have played instead.
 class SilentMixer : public Mixer {
  public:
   bool silent() const override { return true; }
-  void advance(double realSeconds) override { skip(realSeconds); }
+  void advance(double realSeconds) override;
+  /// From now on, mixes the voices for real at `rate` into a recording (stereo interleaved,
+  /// limited as on a sound card) instead of only moving them on; 0 stops recording.
+  void record(int rate);
+  const std::vector<float>& recorded() const { return recorded_; }
+
+ private:
+  int recordRate_ = 0;
+  double recordClock_ = 0;
+  std::vector<float> recorded_;
 };
 
 }  // namespace eng

@@ -15,14 +15,17 @@ BuildScope::~BuildScope() { Engine::current().lifecycle().endBuild(); }
 
 void Lifecycle::endBuild() {
   if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-  // Everything built is in place: awake in creation order.
-  for (std::size_t i = 0; i < awakeQueue_.size(); ++i) {
-    auto* c = static_cast<Component*>(Entity::find(awakeQueue_[i]));
+  // Everything built is in place: awake in creation order. The queue is taken over first: an
+  // awake that builds something (instantiate) opens and closes a scope of its own, whose
+  // awakes run inside it and must not run the rest of this queue out of order.
+  std::vector<Id> due;
+  due.swap(awakeQueue_);
+  for (Id id : due) {
+    auto* c = static_cast<Component*>(Entity::find(id));
     if (!c) continue;
     c->queued_ = false;
     refresh(*c);
   }
-  awakeQueue_.clear();
 }
 
 void Lifecycle::attached(Component& c) {
@@ -95,10 +98,6 @@ void retireComponent(Component& c) {
   ComponentRetirer::tellDeleted(c);
 }
 
-void markRetiring(Object& o) {
-  o.destroy();  // counts as pending from now on
-  for (std::size_t i = 0; i < o.childCount(); ++i) markRetiring(*o.child(i));
-}
 
 void tellSubtreeDeleted(Object& o) {
   for (std::size_t i = 0; i < o.components().size(); ++i) ComponentRetirer::tellDeleted(*o.components()[i]);
@@ -108,8 +107,14 @@ void tellSubtreeDeleted(Object& o) {
 
 void Lifecycle::retire(Object& o) {
   Ref<Object> keep(o);
-  markRetiring(o);
-  o.retiring_ = true;
+  // The whole subtree counts as being deleted from now on, inactive parts included, so no part
+  // of it can be moved elsewhere by the hooks that follow.
+  auto markRetiring = [](auto& self, Object& x) -> void {
+    x.destroy();
+    x.retiring_ = true;
+    for (std::size_t i = 0; i < x.childCount(); ++i) self(self, *x.child(i));
+  };
+  markRetiring(markRetiring, o);
   o.refreshActive();  // onDisable below, routines stopped
   if (!keep) return;
   tellSubtreeDeleted(o);

@@ -65,6 +65,16 @@ void Object::refreshActive() {
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  // The deletion step has begun for this object (or the new parent): it was told it is
+  // deleted, so it cannot live on elsewhere, and nothing may join a subtree being freed.
+  if (retiring_) {
+    log::error("Cannot move '{}' {}: it is being deleted", path(), newParent ? "under '" + newParent->path() + "'" : "to the roots");
+    return;
+  }
+  if (newParent && newParent->retiring_) {
+    log::error("Cannot move '{}' under '{}': '{}' is being deleted", path(), newParent->path(), newParent->name_);
+    return;
+  }
   for (Object* p = newParent; p; p = p->parent_) {
     if (p == this) {
       log::error("Cannot put '{}' under its own child '{}'", name_, newParent->name_);

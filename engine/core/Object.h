@@ -38,7 +38,10 @@ class Object final : public Entity {
   const Transform& transform() const { return transform_; }
 
   Object* parent() const { return parent_; }
-  /// Moves the object under another parent (null: a root of its scene).
+  /// Moves the object under another parent (null: a root of its scene). During the deletion
+  /// step a move out of or into a subtree being deleted is refused with a log line, and the
+  /// object is deleted with its old parent: an onDestroy cannot rescue a child. To keep a child,
+  /// move it out before the deletion step (destroy() marks only the object it is called on).
   void setParent(Object* parent, bool worldPositionStays = true);
   std::size_t childCount() const { return children_.size(); }
   Object* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }

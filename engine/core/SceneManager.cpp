@@ -135,7 +135,7 @@ Scene* SceneManager::build(int buildIndex, LoadMode mode, const SceneOperationPt
   scene.loaded_ = true;
   op->scene = scene;
   op->done = true;
-  sceneLoaded(scene, mode);
+  notify([&] { sceneLoaded(scene, mode); });
   return ref.get();
 }
 
@@ -149,12 +149,26 @@ void SceneManager::destroyScene(Scene& scene) {
   if (!ref) return;
   scene.roots_.clear();
   scene.loaded_ = false;
-  sceneUnloaded(scene);
+  notify([&] { sceneUnloaded(scene); });
+  forget(scene);
+}
+
+void SceneManager::forget(Scene& scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&scene](const auto& p) { return p.get() == &scene; });
   if (it == scenes_.end()) return;  // the persistent scene stays
-  std::unique_ptr<Scene> owned = std::move(*it);
+  retired_.push_back(std::move(*it));
   scenes_.erase(it);
-  if (!active_) active_ = scenes_.empty() ? Ref<Scene>() : Ref<Scene>(*scenes_.front());
+  if (!active_ || active_.get() == &scene)
+    active_ = scenes_.empty() ? Ref<Scene>() : Ref<Scene>(*scenes_.front());
+  if (notifying_ == 0) retired_.clear();
+}
+
+template <class F> void SceneManager::notify(F&& raise) {
+  ++notifying_;
+  raise();
+  // A listener may have merged or unloaded a scene that later listeners still receive: it is
+  // freed once the outermost notification has reached every listener.
+  if (--notifying_ == 0) retired_.clear();
 }
 
 void SceneManager::merge(Scene& source, Scene& destination) {
@@ -164,12 +178,9 @@ void SceneManager::merge(Scene& source, Scene& destination) {
     destination.roots_.push_back(std::move(r));
   }
   source.roots_.clear();
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&source](const auto& p) { return p.get() == &source; });
-  if (it == scenes_.end()) return;
-  bool wasActive = active_.get() == &source;
-  std::unique_ptr<Scene> owned = std::move(*it);
-  scenes_.erase(it);
-  if (wasActive) active_ = destination;
+  source.loaded_ = false;
+  if (active_.get() == &source) active_ = destination;
+  forget(source);
 }
 
 Scene* SceneManager::byName(std::string_view name) const {
@@ -181,6 +192,10 @@ Scene* SceneManager::byName(std::string_view name) const {
 void SceneManager::keepAcrossLoads(Object& object) {
   if (object.parent()) {
     log::warn("Only root objects can be kept across scene loads ('{}' has a parent)", object.path());
+    return;
+  }
+  if (object.retiring_) {
+    log::error("Cannot keep '{}' across scene loads: it is being deleted", object.path());
     return;
   }
   Scene* from = object.scene();

@@ -42,7 +42,9 @@ class SceneManager {
   SceneOperationPtr unload(Scene& scene);
   /// Asks for the newest loaded scene of that name to be unloaded.
   SceneOperationPtr unload(std::string_view name);
-  /// Moves every root of `source` into `destination` now; `source` is then gone.
+  /// Moves every root of `source` into `destination` now; `source` is then gone (no longer
+  /// loaded nor listed; inside a load or unload notification it is freed once every listener
+  /// has been called, so later listeners still read it, empty).
   void merge(Scene& source, Scene& destination);
   /// Loads a scene at once, outside the frame (the first scene at start-up).
   Scene* loadNow(int buildIndex, LoadMode mode = LoadMode::Single);
@@ -85,10 +87,15 @@ class SceneManager {
   };
   Scene* build(int buildIndex, LoadMode mode, const SceneOperationPtr& op);
   void destroyScene(Scene& scene);
+  /// Takes a scene off the list; it is freed at once, or after the notification under way.
+  void forget(Scene& scene);
+  template <class F> void notify(F&& raise);
   SceneOperationPtr failedOp(std::string name);
 
   BuildList buildList_;
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, oldest first (not the persistent one)
+  std::vector<std::unique_ptr<Scene>> retired_;  // off the list, freed after the notification under way
+  int notifying_ = 0;                             // load or unload notifications under way
   std::unique_ptr<Scene> persistent_;
   Ref<Scene> active_;
   Scene* building_ = nullptr;

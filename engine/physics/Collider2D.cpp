@@ -27,7 +27,10 @@ void Collider2D::onDestroy() {
   if (auto* w = existingWorld()) w->removeCollider(*this);
 }
 
-void Collider2D::reshape() { dirty_ = true; }
+void Collider2D::reshape() {
+  if (auto* w = existingWorld(); w && registered_) w->markDirty(*this);
+  else dirty_ = true;
+}
 void Collider2D::setTrigger(bool on) {
   if (trigger_ != on) trigger_ = on, reshape();
 }

@@ -63,8 +63,10 @@ class Collider2D : public Component {
   bool trigger_ = false;
   Vec2 offset_{};
   float friction_ = 0.4f, bounciness_ = 0;
-  bool dirty_ = true;
+  bool dirty_ = true;           // queued for building (or waiting to be registered)
   bool registered_ = false;
+  std::size_t slot_ = 0;        // index in the world's collider list while registered
+  std::size_t hungSlot_ = 0;    // index in its body's list of colliders while it hangs on one
   b2Body* ownBody_ = nullptr;  // the static body of a collider with no Rigidbody2D
   b2Body* body_ = nullptr;     // the body its fixtures hang on
   Id bodyOwner_{};             // the Rigidbody2D it hangs on (none: its own static body)

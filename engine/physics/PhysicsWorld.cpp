@@ -13,6 +13,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ namespace eng {
 namespace {
 
 template <class T> T* live(Id id) { return dynamic_cast<T*>(Entity::find(id)); }
+// An entry of one of our own lists, which hold only ids of their own type (or empty ids).
+template <class T> T* listed(Id id) { return static_cast<T*>(Entity::find(id)); }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -77,9 +80,9 @@ PhysicsWorld::~PhysicsWorld() {
   if (auto* registry = engine_.findService<HitTestRegistry>()) registry->remove(this);
   // Anything still alive forgets its Box2D pointers before the world frees them.
   for (Id id : colliders_)
-    if (auto* c = live<Collider2D>(id)) c->fixtures_.clear(), c->body_ = c->ownBody_ = nullptr, c->registered_ = false;
+    if (auto* c = listed<Collider2D>(id)) c->fixtures_.clear(), c->body_ = c->ownBody_ = nullptr, c->registered_ = false;
   for (Id id : bodies_)
-    if (auto* b = live<Rigidbody2D>(id)) b->body_ = nullptr;
+    if (auto* b = listed<Rigidbody2D>(id)) b->body_ = nullptr, b->hung_.clear();
   for (Id id : joints_)
     if (auto* j = live<SpringJoint2D>(id)) j->joint_ = nullptr;
   world_->SetDestructionListener(nullptr);
@@ -96,7 +99,16 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   const auto bitA = static_cast<std::uint16_t>(1u << a), bitB = static_cast<std::uint16_t>(1u << b);
   if (collide) masks_[a] |= bitB, masks_[b] |= bitA;
   else masks_[a] &= static_cast<std::uint16_t>(~bitB), masks_[b] &= static_cast<std::uint16_t>(~bitA);
-  collidersDirty_ = true;
+  // Only the filters change: fixtures stay, and pairs that still collide keep their contacts.
+  for (Id id : colliders_) {
+    auto* c = listed<Collider2D>(id);
+    if (!c) continue;
+    for (b2Fixture* f : c->fixtures_) {
+      b2Filter filter = f->GetFilterData();
+      filter.maskBits = masks_[std::countr_zero(static_cast<unsigned>(filter.categoryBits)) % kLayers];
+      f->SetFilterData(filter);
+    }
+  }
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -119,6 +131,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
     rb.applySettings();
     rb.body_->SetLinearVelocity(toB2(rb.pendingVelocity_));
     rb.body_->SetAngularVelocity(rb.pendingAngular_ * kDegToRad);
+    rb.slot_ = bodies_.size();
     bodies_.push_back(rb.id());
   } else {
     rb.body_->SetTransform(toB2(p), rot * kDegToRad);
@@ -126,7 +139,20 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   }
   rb.syncedPosition_ = p;
   rb.syncedRotation_ = rot;
-  collidersDirty_ = true;
+  rehang(rb);
+}
+
+void PhysicsWorld::rehang(Rigidbody2D& rb) {
+  // A collider hangs on the nearest body of its object or a parent, so a body can only take
+  // colliders of its own subtree; those already on it stay as they are.
+  auto visit = [&](auto& self, Object& o) -> void {
+    for (const auto& comp : o.components()) {
+      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      if (c && c->registered_ && c->body_ != rb.body_ && c->getInParent<Rigidbody2D>() == &rb) markDirty(*c);
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+  };
+  visit(visit, rb.object());
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& rb, bool destroy) {
@@ -135,37 +161,65 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb, bool destroy) {
     rb.body_->SetEnabled(false);
     return;
   }
-  forgetBody(rb.body_);
-  world_->DestroyBody(rb.body_);
-  rb.body_ = nullptr;
-  std::erase(bodies_, rb.id());
-  collidersDirty_ = true;
+  forgetBody(rb);
 }
 
-void PhysicsWorld::forgetBody(b2Body* body) {
-  for (Id id : colliders_)
-    if (auto* c = live<Collider2D>(id); c && c->body_ == body) {
+void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
+  // The body's colliders go back to their own static bodies (or a parent's body) at the next
+  // sync. Everything is taken apart before the exit callbacks, which are game code: they may
+  // add or remove colliders and bodies, or ask for a sync, and must find this body gone.
+  std::vector<Id> hung;
+  hung.swap(rb.hung_);
+  for (Id id : hung)
+    if (auto* c = listed<Collider2D>(id)) {
       dropFixtures(*c);
-      c->dirty_ = true;
-      exitAll(*c);
+      markDirty(*c);
     }
+  world_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  if (rb.slot_ < bodies_.size() && bodies_[rb.slot_] == rb.id()) bodies_[rb.slot_] = Id{}, ++deadBodies_;
+  for (Id id : hung)
+    if (auto* c = listed<Collider2D>(id)) exitAll(*c);
 }
 
 void PhysicsWorld::addCollider(Collider2D& c) {
   if (!c.registered_) {
     c.registered_ = true;
+    c.slot_ = colliders_.size();
     colliders_.push_back(c.id());
   }
   c.sequence_ = ++sequence_;
+  c.dirty_ = false;
+  markDirty(c);
+}
+
+void PhysicsWorld::markDirty(Collider2D& c) {
+  if (c.dirty_ && c.registered_) return;  // queued already
   c.dirty_ = true;
+  if (c.registered_) toBuild_.push_back(c.id());
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
   if (!c.registered_) return;
   c.registered_ = false;
-  std::erase(colliders_, c.id());
+  if (c.slot_ < colliders_.size() && colliders_[c.slot_] == c.id()) colliders_[c.slot_] = Id{}, ++deadColliders_;
   dropFixtures(c);
+  c.dirty_ = true;  // built again when it comes back
   exitAll(c);
+}
+
+void PhysicsWorld::compact() {
+  // Once a quarter of a list is empty ids, the live ones move up and learn their new slots.
+  auto squeeze = [](auto type, std::vector<Id>& list, std::size_t& dead) {
+    if (dead == 0 || dead * 4 < list.size()) return;
+    std::size_t n = 0;
+    for (Id id : list)
+      if (auto* entry = listed<typename decltype(type)::type>(id)) entry->slot_ = n, list[n++] = id;
+    list.resize(n);
+    dead = 0;
+  };
+  squeeze(std::type_identity<Collider2D>{}, colliders_, deadColliders_);
+  squeeze(std::type_identity<Rigidbody2D>{}, bodies_, deadBodies_);
 }
 
 void PhysicsWorld::addJoint(SpringJoint2D& j) {
@@ -198,10 +252,27 @@ void PhysicsWorld::dropFixtures(Collider2D& c) {
   c.fixtures_.clear();
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   Rigidbody2D* rb = live<Rigidbody2D>(c.bodyOwner_);
+  if (rb) unhang(c, *rb);
   const bool onBody = rb && rb->body_ && c.body_ == rb->body_;
   c.ownBody_ = c.body_ = nullptr;
   c.bodyOwner_ = {};
   if (onBody) rb->applyMass();
+}
+
+void PhysicsWorld::hang(Collider2D& c, Rigidbody2D& rb) {
+  c.bodyOwner_ = rb.id();
+  c.hungSlot_ = rb.hung_.size();
+  rb.hung_.push_back(c.id());
+}
+
+void PhysicsWorld::unhang(Collider2D& c, Rigidbody2D& rb) {
+  std::vector<Id>& list = rb.hung_;
+  const std::size_t i = c.hungSlot_;
+  if (i >= list.size() || list[i] != c.id()) return;  // not on the list (forgetBody took it)
+  list[i] = list.back();
+  list.pop_back();
+  if (i < list.size())
+    if (auto* moved = listed<Collider2D>(list[i])) moved->hungSlot_ = i;
 }
 
 void PhysicsWorld::build(Collider2D& c) {
@@ -223,7 +294,7 @@ void PhysicsWorld::build(Collider2D& c) {
   }
   if (rb) {
     c.body_ = rb->body_;
-    c.bodyOwner_ = rb->id();
+    hang(c, *rb);
   } else {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -309,14 +380,12 @@ void PhysicsWorld::buildJoint(SpringJoint2D& j) {
 }
 
 void PhysicsWorld::sync() {
-  if (collidersDirty_) {
-    collidersDirty_ = false;
-    for (Id id : colliders_)
-      if (auto* c = live<Collider2D>(id)) c->dirty_ = true;
-  }
-  const std::vector<Id> colliders = colliders_;
-  for (Id id : colliders)
-    if (auto* c = live<Collider2D>(id); c && c->dirty_ && c->registered_) build(*c);
+  compact();
+  // Only what was queued is built (no game code runs here, so the queue stays as it is).
+  std::vector<Id> due;
+  due.swap(toBuild_);
+  for (Id id : due)
+    if (auto* c = listed<Collider2D>(id); c && c->dirty_ && c->registered_) build(*c);
   pushPoses();
   const std::vector<Id> joints = joints_;
   for (Id id : joints)
@@ -325,7 +394,7 @@ void PhysicsWorld::sync() {
 
 void PhysicsWorld::pushPoses() {
   for (Id id : bodies_) {
-    auto* rb = live<Rigidbody2D>(id);
+    auto* rb = listed<Rigidbody2D>(id);
     if (!rb || !rb->body_ || !rb->body_->IsEnabled()) continue;
     const Transform& t = rb->transform();
     const Vec2 p = t.position().xy();
@@ -336,16 +405,16 @@ void PhysicsWorld::pushPoses() {
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = rot;
   }
-  const std::vector<Id> colliders = colliders_;
-  for (Id id : colliders) {
-    auto* c = live<Collider2D>(id);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    auto* c = listed<Collider2D>(colliders_[i]);
     if (!c || !c->ownBody_) continue;
     const Affine w = c->transform().world();
     const Vec2 p{w.tx, w.ty};
-    const float rot = std::atan2(w.b, w.a) * kRadToDeg;
-    if (p == c->syncedPosition_ && rot == c->syncedRotation_ && w.a == c->syncedLinear_[0] && w.b == c->syncedLinear_[1] &&
-        w.c == c->syncedLinear_[2] && w.d == c->syncedLinear_[3])
+    // The same map as at the last sync means the same pose: most walls never move.
+    if (p == c->syncedPosition_ && w.a == c->syncedLinear_[0] && w.b == c->syncedLinear_[1] && w.c == c->syncedLinear_[2] &&
+        w.d == c->syncedLinear_[3])
       continue;
+    const float rot = std::atan2(w.b, w.a) * kRadToDeg;
     c->syncedLinear_[0] = w.a, c->syncedLinear_[1] = w.b, c->syncedLinear_[2] = w.c, c->syncedLinear_[3] = w.d;
     // A new size (a wall cell scaled by its grid) needs new shapes, not just a move.
     const Vec2 scale{std::hypot(w.a, w.b), std::hypot(w.c, w.d)};
@@ -362,7 +431,7 @@ void PhysicsWorld::pushPoses() {
 
 void PhysicsWorld::pullPoses() {
   for (Id id : bodies_) {
-    auto* rb = live<Rigidbody2D>(id);
+    auto* rb = listed<Rigidbody2D>(id);
     if (!rb || !rb->body_ || rb->body_->GetType() == b2_staticBody || !rb->body_->IsEnabled() || !rb->body_->IsAwake())
       continue;
     Transform& t = rb->transform();
@@ -444,7 +513,7 @@ void PhysicsWorld::kinematicTriggers(std::vector<Touch>& out) const {
     }
   } q;
   for (Id id : bodies_) {
-    auto* rb = live<Rigidbody2D>(id);
+    auto* rb = listed<Rigidbody2D>(id);
     if (!rb || !rb->body_ || rb->body_->GetType() != b2_kinematicBody || !rb->body_->IsEnabled()) continue;
     for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
       q.self = f;

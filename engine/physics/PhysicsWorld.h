@@ -4,6 +4,10 @@
 // trigger and contact enter, stay and exit. Box2D never calls game code: every callback runs
 // after its step, from a list of our own ids checked against the live entities. Colliders are
 // also the hit-test source for pointer input on world objects.
+//
+// Changes stay local: a collider is (re)built only when it is enabled, reshaped, or the body it
+// hangs on comes or goes; making, enabling or deleting one body rebuilds only the colliders that
+// move onto it or off it, so every other contact keeps going (and keeps its warm start).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -88,6 +92,14 @@ class PhysicsWorld : public Service, public HitTester {
 
   void build(Collider2D& c);
   void dropFixtures(Collider2D& c);
+  /// Queues a registered collider for building at the next sync.
+  void markDirty(Collider2D& c);
+  /// Queues the colliders of the body's subtree that should hang on it but do not.
+  void rehang(Rigidbody2D& rb);
+  void hang(Collider2D& c, Rigidbody2D& rb);
+  void unhang(Collider2D& c, Rigidbody2D& rb);
+  /// Drops the tombstones of removed colliders and bodies (never while a list is walked).
+  void compact();
   void buildJoint(SpringJoint2D& j);
   void pushPoses();
   void pullPoses();
@@ -96,7 +108,7 @@ class PhysicsWorld : public Service, public HitTester {
   void deliver(Phase phase, const Touch& touch);
   void deliverSide(Phase phase, bool trigger, Collider2D& self, Collider2D& other, Vec2 point, Vec2 normal);
   void exitAll(Collider2D& c);
-  void forgetBody(b2Body* body);
+  void forgetBody(Rigidbody2D& rb);
 
   // Box2D tells us when deleting a body took its fixtures and joints with it.
   struct Goodbyes;
@@ -107,12 +119,15 @@ class PhysicsWorld : public Service, public HitTester {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Goodbyes> goodbyes_;
   b2Body* ground_ = nullptr;  // anchors springs with no connected body
+  // Registered bodies and colliders; a removed one leaves an empty id (its slot is kept in the
+  // component) until compact(), so removing one of many costs no search and no shift.
   std::vector<Id> bodies_, colliders_, joints_;
+  std::size_t deadBodies_ = 0, deadColliders_ = 0;
+  std::vector<Id> toBuild_;     // colliders queued for building, each once (its dirty_ flag)
   std::vector<Pair> overlaps_;  // pairs touching after the last step, sorted
   std::uint16_t masks_[kLayers];
   std::int64_t steps_ = 0;
   int sequence_ = 0;
-  bool collidersDirty_ = false;
 };
 
 /// Packs an entity id into Box2D user data and back.

@@ -2,6 +2,8 @@
 // A 2D physics body on a scene object. Colliders on the object and its children without a
 // nearer body of their own are its fixtures. The body follows the object's transform when the
 // game moves it, and the transform follows the body after each physics step.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -78,6 +80,8 @@ class Rigidbody2D : public Component {
   Vec2 pendingVelocity_{};
   float pendingAngular_ = 0;
   b2Body* body_ = nullptr;
+  std::size_t slot_ = 0;  // index in the world's body list
+  std::vector<Id> hung_;  // the colliders whose fixtures hang on this body
   // The pose last written to or read from the transform, to notice when the game moves it.
   Vec2 syncedPosition_{};
   float syncedRotation_ = 0;

@@ -31,6 +31,11 @@ class SpriteLibrary {
   const SpriteInfo* info(std::string_view name);
   /// A new ARGB surface of the sprite at this size (the caller frees it), or null.
   SDL_Surface* rasterise(std::string_view name, int width, int height);
+  /// Adds a sprite drawn from SVG text made at run time (a picture built from level data) and
+  /// answers its name: `prefix` followed by a digest of the text, so the same picture always
+  /// gets the same name and a changed one a new name. Empty (logged) when the text is not a
+  /// readable SVG with a size.
+  std::string defineSvg(std::string_view prefix, std::string svg);
   /// How many rasterisations were made so far (the caches keep this low).
   std::uint64_t rasterisations() const { return rasterisations_; }
 
@@ -41,6 +46,7 @@ class SpriteLibrary {
     SpriteInfo info;
   };
   Entry& load(std::string_view name);
+  static bool measure(Entry& e);
   std::map<std::string, Entry, std::less<>> entries_;
   std::uint64_t rasterisations_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -15,19 +17,26 @@
 namespace eng {
 namespace {
 
-/// A font file: the usual Debian path, else what fontconfig answers for the family.
-std::string findFont(const char* debianPath, const char* family) {
+/// A font file: the usual Debian path, else what fontconfig answers for the family (only when
+/// that is the family asked for, not a stand-in).
+std::string findFont(const char* debianPath, const char* pattern) {
   std::error_code ec;
   if (std::filesystem::exists(debianPath, ec)) return debianPath;
-  // the family names are our own constants, never outside input
-  const std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
+  // the patterns are our own constants, never outside input
+  const std::string cmd = std::string("fc-match -f '%{family}\\n%{file}' '") + pattern + "' 2>/dev/null";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) out += buf;
     pclose(p);
   }
-  if (!out.empty() && std::filesystem::exists(out, ec)) return out;
+  // fc-match always answers with something; a face of another family is no match.
+  const std::string_view asked(pattern);
+  const std::string family(asked.substr(0, asked.find(':')));
+  const std::size_t newline = out.find('\n');
+  if (newline == std::string::npos || out.substr(0, newline).find(family) == std::string::npos) return {};
+  const std::string file = out.substr(newline + 1);
+  if (!file.empty() && std::filesystem::exists(file, ec)) return file;
   return {};
 }
 
@@ -46,15 +55,36 @@ Fonts::Fonts() {
     return;
   }
   ttfReady_ = true;
-  struct Want { const char* path; const char* family; const char* boldPath; const char* boldFamily; };
+  // The one font table. A run of glyphs takes the first face that has them: Andika, drawn for
+  // children learning to read (a single-storey a, a tailed l, distinct I l 1), for Latin and
+  // Cyrillic; NanumSquareRound for Hangul, round like Andika; DejaVu Sans for any sign the two
+  // lack.
+  struct Want {
+    const char* name;
+    const char* package;
+    std::vector<std::pair<const char*, const char*>> regular, bold;  // (Debian path, fontconfig family), best first
+  };
   static const Want kWanted[] = {
-      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans:bold"},
-      {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "NanumGothic", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", "NanumGothic:bold"},
+      {"Andika", "fonts-sil-andika",
+       {{"/usr/share/fonts/truetype/andika/Andika-Regular.ttf", "Andika"}},
+       {{"/usr/share/fonts/truetype/andika/Andika-Bold.ttf", "Andika:bold"}}},
+      {"NanumSquareRound", "fonts-nanum and fonts-nanum-extra",
+       {{"/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf", "NanumSquareRound"}},
+       {{"/usr/share/fonts/truetype/nanum/NanumSquareRoundEB.ttf", "NanumSquareRound:extrabold"},
+        {"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "NanumSquareRound:bold"}}},
+      {"DejaVu Sans", "fonts-dejavu-core",
+       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans"}},
+       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans:bold"}}},
+  };
+  auto first = [](const std::vector<std::pair<const char*, const char*>>& choices) {
+    for (const auto& [path, family] : choices)
+      if (std::string found = findFont(path, family); !found.empty()) return found;
+    return std::string();
   };
   for (const Want& w : kWanted) {
-    Face f{findFont(w.path, w.family), findFont(w.boldPath, w.boldFamily)};
+    Face f{first(w.regular), first(w.bold)};
     if (f.regular.empty()) {
-      log::error("Font '{}' not found (install fonts-dejavu-core and fonts-nanum)", w.family);
+      log::error("Font '{}' not found (install {})", w.name, w.package);
       continue;
     }
     if (f.bold.empty()) f.bold = f.regular;

@@ -1,7 +1,8 @@
 #pragma once
-// Fonts: the system's font files (DejaVu Sans for Latin and Cyrillic, Nanum Gothic for Hangul),
-// opened per pixel size, and the layout of a label into one surface. Each run of glyphs takes
-// the first face that has them, so one label mixes scripts freely.
+// Fonts: the system's font files (Andika for Latin and Cyrillic, NanumSquareRound for Hangul,
+// DejaVu Sans for the signs they lack), opened per pixel size, and the layout of a label into
+// one surface. Each run of glyphs takes the first face that has them, so one label mixes
+// scripts freely.
 #include <map>
 #include <string>
 #include <string_view>

@@ -19,18 +19,36 @@ TextAlign horizontal(TextAnchor a) {
 
 }  // namespace
 
-LabelSpec Text::spec(float scale, float wrapPixels) const {
+LabelSpec Text::spec(float scale, Rect r) const {
   LabelSpec s;
   s.text = text;
   s.style.size = std::round(fontSize * scale);
   s.style.color = {color.r, color.g, color.b, 1};
   s.style.bold = bold;
   s.rich = richText;
-  s.wrapWidth = wrap ? wrapPixels : 0;
+  s.wrapWidth = wrap ? std::floor(r.w) : 0;
   s.align = horizontal(alignment);
   s.lineSpacing = lineSpacing;
   s.faceSprite = faceTexture;
+  if (minFontSize > 0 && minFontSize < fontSize && r.w > 0 && r.h > 0) s.style.size = fittedPixels(s, scale, r);
   return s;
+}
+
+float Text::fittedPixels(LabelSpec s, float scale, Rect r) const {
+  // Laid out first (wrapped to more lines when it may), made smaller only when that is not
+  // enough; the answer is kept until what it depends on changes.
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", s.text, fontSize, minFontSize, scale, r.w, r.h, bold, wrap);
+  if (key == fitKey_) return fitPixels_;
+  const float smallest = std::round(minFontSize * scale);
+  float size = s.style.size;
+  for (;; size = std::max(smallest, size - std::max(1.f, std::round(2 * scale)))) {
+    s.style.size = size;
+    const Vec2 m = Fonts::shared().measure(s);
+    if ((m.x <= std::floor(r.w) && m.y <= r.h) || size <= smallest) break;
+  }
+  fitKey_ = key;
+  fitPixels_ = size;
+  return size;
 }
 
 void Text::draw(UiDrawContext& ctx, Rect r) {
@@ -38,28 +56,38 @@ void Text::draw(UiDrawContext& ctx, Rect r) {
   r = upright(r);
   const Color c = finalColor(ctx.alpha);
   if (c.a <= 0) return;
-  const LabelSpec s = spec(ctx.scale, std::floor(r.w));
+  const LabelSpec s = spec(ctx.scale, r);
   const std::string key = fmt::format("text:{}|{}|{}|{}|{}|{}|{}|{:.3f},{:.3f},{:.3f}|{}", s.style.size, s.wrapWidth,
                                       static_cast<int>(s.align), s.style.bold, s.rich, s.lineSpacing, s.faceSprite,
                                       s.style.color.r, s.style.color.g, s.style.color.b, s.text);
   int w = 0, h = 0;
   SDL_Texture* tex = ctx.renderer.cached(key, [&] { return Fonts::shared().render(s); }, &w, &h);
   if (!tex || w <= 0 || h <= 0) return;
+  Vec2 corners[4];
+  turnedCorners(drawnRect(r, w, h), corners);
+  // the label's own colours are in the texture; tint and alpha multiply them
+  ctx.painter.quad(tex, corners, {}, {tint.r, tint.g, tint.b, c.a}, BlendMode::Normal);
+}
+
+Rect Text::drawnRect(Rect r, int w, int h) const {
+  r = upright(r);
   const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   const float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
   const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
-  const float fx = std::round(x), fy = std::round(y);
-  Vec2 corners[4];
-  turnedCorners({fx, fy, static_cast<float>(w), static_cast<float>(h)}, corners);
-  // the label's own colours are in the texture; tint and alpha multiply them
-  ctx.painter.quad(tex, corners, {}, {tint.r, tint.g, tint.b, c.a}, BlendMode::Normal);
+  return {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+}
+
+LabelSpec Text::drawnSpec() const {
+  auto* rt = object().get<RectTransform>();
+  const float scale = rt ? rt->canvasScale() : 1.f;
+  return spec(scale, rt ? upright(rt->screenRect()) : Rect{});
 }
 
 Vec2 Text::preferredSize() const {
   auto* rt = object().get<RectTransform>();
   const float scale = rt ? rt->canvasScale() : 1.f;
-  const float wrapPx = rt ? rt->screenRect().w : 0;
-  const Vec2 px = Fonts::shared().measure(spec(scale, wrapPx));
+  const float wrapPx = rt ? upright(rt->screenRect()).w : 0;
+  const Vec2 px = Fonts::shared().measure(spec(scale, {0, 0, wrapPx, 0}));
   return px / scale;
 }
 

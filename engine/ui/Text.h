@@ -18,6 +18,8 @@ class Text : public Graphic {
 
   std::string text;
   float fontSize = 36;           ///< canvas units
+  /// When above 0, a label too big for its rectangle even wrapped is drawn smaller, down to this.
+  float minFontSize = 0;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;
   bool wrap = true;              ///< wrap at the rectangle's width
@@ -28,9 +30,16 @@ class Text : public Graphic {
   void draw(UiDrawContext& ctx, Rect screen) override;
   /// The size the text takes in canvas units.
   Vec2 preferredSize() const;
+  /// The label as it is drawn now: laid out at its canvas's scale, wrapped at its rectangle.
+  LabelSpec drawnSpec() const;
+  /// Where a drawn label of w × h pixels lands in the screen rectangle, by the alignment.
+  Rect drawnRect(Rect screen, int w, int h) const;
 
  private:
-  LabelSpec spec(float scale, float wrapPixels) const;
+  LabelSpec spec(float scale, Rect screen) const;
+  float fittedPixels(LabelSpec s, float scale, Rect screen) const;
+  mutable std::string fitKey_;
+  mutable float fitPixels_ = 0;
 };
 
 }  // namespace eng

@@ -55,9 +55,10 @@ TEST_F(NavigationScreens, SubMenuOfChapterThreeShowsItsOwnBlockers) {
   SubMenuCreator::index = 3;
   startAt("SubMenu");
   shoot("submenu_3");
-  const eng::Color body = renderer().pixel(127, 95);  // the left CharacterBlocker's body
-  EXPECT_GT(body.r, 0.8f);
-  EXPECT_LT(body.b, 0.4f) << "the storm chapter's yellow blocker, not the grey one";
+  const eng::Color band = renderer().pixel(127, 75);  // the left corner picture's lower band
+  EXPECT_GT(band.r, 0.8f);
+  EXPECT_LT(band.g, 0.5f);
+  EXPECT_LT(band.b, 0.4f) << "the storm chapter's red and white lighthouse";
 }
 
 TEST_F(NavigationScreens, LanguagePanelShadesTheMenuBehindIt) {

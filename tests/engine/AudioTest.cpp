@@ -125,33 +125,43 @@ TEST(AudioMixer, ResamplesByPitchAndRateAndScalesByVolume) {
   int sounding = 0;
   for (int i = 0; i < 48000; ++i) sounding += out[static_cast<std::size_t>(2 * i)] > 0;
   EXPECT_NEAR(sounding, 2400 * 2 / 1.5, 2);  // twice the rate, 1.5 times as fast
-  EXPECT_FLOAT_EQ(out[0], 0.25f);
+  // The limiter's look-ahead delays the whole mix a little.
+  const int delay = eng::Limiter::lookAheadFrames(48000);
+  EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(2 * delay - 2)], 0.f);
+  EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(2 * delay)], 0.25f);
   EXPECT_FALSE(m.active(v));
 }
 
 TEST(AudioMixer, LoudVoicesTogetherAreTurnedDownNotClippedFlat) {
   // Two full-scale tones at once add up to twice full scale: a clipped mix would sit flat at
-  // the limit for a third of every cycle; the limited one keeps the tone's round shape.
+  // the limit for a third of every cycle; the limited one keeps the tone's round shape, from
+  // the very first peak on, even when it arrives at the start of a buffer after silence.
   ProbeMixer m;
   std::vector<float> tone(48000 * 2);
   for (int i = 0; i < 48000; ++i)
     tone[static_cast<std::size_t>(2 * i)] = tone[static_cast<std::size_t>(2 * i + 1)] = std::sin(2 * 3.14159265f * 440.f * static_cast<float>(i) / 48000.f);
   auto c = std::make_shared<eng::AudioClip>("tone", 48000, tone);
-  m.play(c, 1.f, 1.f, false);
-  m.play(c, 1.f, 1.f, false);
   std::vector<float> out(4800 * 2, 0.f);
-  m.mixInto(out.data(), 4800, 48000);  // the first tenth of a second: the gain comes down
-  std::fill(out.begin(), out.end(), 0.f);
-  m.mixInto(out.data(), 4800, 48000);
-  int flat = 0;
-  float peak = 0;
-  for (float v : out) {
-    flat += std::fabs(v) >= 0.999f;
-    peak = std::max(peak, std::fabs(v));
+  m.mixInto(out.data(), 4800, 48000);  // silence first
+  m.play(c, 1.f, 1.f, false);
+  m.play(c, 1.f, 1.f, false);
+  for (int block = 0; block < 3; ++block) {
+    SCOPED_TRACE(testing::Message() << "buffer " << block);
+    std::fill(out.begin(), out.end(), 0.f);
+    m.mixInto(out.data(), 4800, 48000);
+    int flat = 0;
+    float peak = 0, step = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      flat += std::fabs(out[i]) >= eng::Limiter::kCeiling - 1e-3f;
+      peak = std::max(peak, std::fabs(out[i]));
+      if (i >= 2) step = std::max(step, std::fabs(out[i] - out[i - 2]));
+    }
+    EXPECT_LE(peak, eng::Limiter::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.9f);                                // still loud
+    EXPECT_LT(flat, static_cast<int>(out.size()) / 10);   // a round tone, not squared off (clipped: two thirds)
+    EXPECT_LT(step, 0.2f);                                // no jump: the gain glides down before the peak
   }
-  EXPECT_LE(peak, 1.f);
-  EXPECT_GT(peak, 0.9f);                           // still loud
-  EXPECT_LT(flat, static_cast<int>(out.size()) / 10);  // a round tone, not squared off (clipped: two thirds)
+  EXPECT_GT(m.limiter().loudestInput(), 1.9f);
 }
 
 TEST(AudioClips, WavAndOggDecodeToTheirExactLengthAndFoldersLoadAndRelease) {

@@ -154,6 +154,38 @@ TEST(NrbfReader, ReusedClassLayoutsCannotBlowUpMemory) {
   EXPECT_TRUE(read(s.b, roomy).ok()) << "the same data within a larger budget is legal";
 }
 
+TEST(NrbfReader, ClassRecordsWithoutMemberTypesTakeThemFromTheCaller) {
+  // A ClassWithMembers "Point" as the formatter writes it with types only where needed: no
+  // member types, the two Int32 members raw, the string member a record.
+  NrbfBytes s;
+  s.header().library(2).u8(3).i32(1).str("Point").i32(3).str("x").str("label").str("y").i32(2);
+  s.i32(-7).string(3, "here").i32(40).end();
+  MemberTypeOf known = [](std::string_view cls, std::string_view member) -> std::optional<MemberType> {
+    if (cls == "Point" && (member == "x" || member == "y")) return MemberType{BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
+    return std::nullopt;
+  };
+  ReadResult r = read(s.b, {}, known);
+  ASSERT_TRUE(r.ok()) << r.error;
+  const ClassObject* p = r.graph->root()->asClass();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->find("x")->value.asInt32(), -7);
+  EXPECT_EQ(p->find("y")->value.asInt32(), 40);
+  EXPECT_EQ(p->find("x")->type.kind, BinaryType::Primitive);
+  EXPECT_EQ(stringAt(*r.graph, p->find("label")->value), "here");
+  // Written back it carries its member types, and reads the same without any knowledge.
+  WriteResult w = write(*r.graph);
+  ASSERT_TRUE(w.ok()) << w.error;
+  ReadResult again = read(w.bytes);
+  ASSERT_TRUE(again.ok()) << again.error;
+  EXPECT_EQ(again.graph->root()->body, r.graph->root()->body);
+
+  ReadResult blind = read(s.b);
+  EXPECT_FALSE(blind.ok());
+  EXPECT_NE(blind.error.find("offset 43, ClassWithMembers: member x of Point has no declared type and holds no record"),
+            std::string::npos)
+      << blind.error;
+}
+
 TEST(NrbfReader, EveryCutOfARealFileIsRefused) {
   auto bytes = fileBytes(corpus() / "mono-played.binary");
   ASSERT_GT(bytes.size(), 100u);

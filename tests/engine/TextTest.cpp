@@ -20,6 +20,8 @@ TEST(Text, EveryGlyphOfTheFourScriptsIsProvided) {
   eng::Fonts& fonts = eng::Fonts::shared();
   ASSERT_TRUE(fonts.available());
   ASSERT_GE(fonts.faceCount(), 2) << "a Latin/Cyrillic face and a Hangul face";
+  EXPECT_NE(fonts.facePath(0).find("Andika"), std::string::npos) << "the face for beginning readers";
+  EXPECT_NE(fonts.facePath(1).find("NanumSquareRound"), std::string::npos) << "the round Hangul face";
   for (const char* text : {"PORTUGUÊS", "Pусский", "한국어", "¡Muy Bien!"}) {
     EXPECT_TRUE(fonts.missingGlyphs(text).empty()) << text;
     // and through the font library itself, glyph by glyph, with the face the label uses
@@ -38,6 +40,7 @@ TEST(Text, EveryGlyphOfTheFourScriptsIsProvided) {
   }
   EXPECT_EQ(fonts.faceFor(U'한'), 1) << "Hangul comes from the second face";
   EXPECT_EQ(fonts.faceFor(U'Ê'), 0);
+  EXPECT_EQ(fonts.faceFor(U'Я'), 0) << "Andika draws Cyrillic too";
 }
 
 TEST(Text, RichTextSpans) {

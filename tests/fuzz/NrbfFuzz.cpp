@@ -8,6 +8,7 @@
 #include "engine/io/nrbf/Writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  core::profile::decode({data, size});  // the game's own path, which knows the profile's member types
   eng::nrbf::ReadResult r = eng::nrbf::read({data, size});
   if (!r.ok()) {
     if (r.error.empty()) __builtin_trap();

@@ -57,6 +57,26 @@ TEST_F(ChapterMenu, SubMenuOfChapterThreeShowsItsBlockersVariantsAndPictures) {
     EXPECT_EQ(o->get<eng::SpriteRenderer>()->sprite, "menus/blocker_1");
   }
   EXPECT_GT(blockers, 0);
+  EXPECT_EQ(renderer("Game0/Variant1").sprite, "cast/keld/portrait") << "the badge shows who plays";
+}
+
+TEST_F(ChapterMenu, EachChaptersSubMenuShowsPicturesOfThatChapter) {
+  const char* pictures[] = {"menus/blocker_0", "menus/blocker_chapter_1", "menus/blocker_chapter_2", "menus/blocker_1"};
+  const char* friends[] = {"nilo", "suvi", "brax", "heli"};
+  openSubMenu(0);
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c);
+    SubMenuCreator::index = c;
+    engine->scenes().load("SubMenu");
+    ASSERT_TRUE(waitScene("SubMenu"));
+    frames(2);
+    for (eng::Object* o : engine->scenes().active()->rootObjects()) {
+      if (o->name() == "CharacterBlocker") {
+        EXPECT_EQ(o->get<eng::SpriteRenderer>()->sprite, pictures[c]);
+      }
+    }
+    EXPECT_EQ(renderer("Game0/Variant0").sprite, std::string("cast/") + friends[c] + "/portrait");
+  }
 }
 
 TEST_F(ChapterMenu, VariantTableByChapterAndPosition) {
@@ -131,15 +151,19 @@ TEST_F(ChapterMenu, TheBonusDuelButtonAppearsOnceThatGameIsBuilt) {
   ASSERT_TRUE(waitScene("Battleships", 10));
 }
 
-TEST_F(ChapterMenu, DeveloperKeysChooseAChapterAndSpaceRedraws) {
+TEST_F(ChapterMenu, DeveloperKeysChooseAChapterAndSpaceRedrawsOnlyWithDev) {
   openSubMenu(0);
-  engine->input().tapKey(eng::Key::Num3);
-  frames(1);
-  EXPECT_EQ(SubMenuCreator::index, 2);
-  EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_0") << "no redraw without Space";
-  engine->input().tapKey(eng::Key::Space);
-  frames(1);
-  EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_10");
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "--dev" : "no --dev");
+    engine->settings().developer = dev;
+    engine->input().tapKey(eng::Key::Num3);
+    frames(1);
+    EXPECT_EQ(SubMenuCreator::index, dev ? 2 : 0);
+    EXPECT_EQ(renderer("Game0").sprite, "menus/games/game_0") << "no redraw without Space";
+    engine->input().tapKey(eng::Key::Space);
+    frames(1);
+    EXPECT_EQ(renderer("Game0").sprite, dev ? "menus/games/game_10" : "menus/games/game_0");
+  }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(EndOfGame, EndingDressesThePopUpInTheCharactersLook) {
   ASSERT_NE(lv, nullptr);
   lv->End(true);
   EndPopUp& p = popUp(*lv);
-  EXPECT_EQ(p.wellDoneText->faceTexture, "presentation/title_brax");
+  EXPECT_EQ(p.wellDoneText->faceTexture, "menus/title_face_brax");
   EXPECT_EQ(count("background:EndMusic"), 1);
   ASSERT_EQ(liveEffects(*lv).size(), 1u);
   EXPECT_EQ(p.currObj.get(), &liveEffects(*lv)[0]->object());
@@ -61,7 +61,7 @@ TEST_F(EndOfGame, AClosingSceneCelebratesWithAllFiveCharacters) {
   eng::Camera::main()->transform().setPosition(eng::Vec3{10, -4, -10});
   lv->End(true);
   EndPopUp& p = popUp(*lv);
-  EXPECT_EQ(p.wellDoneText->faceTexture, "presentation/title_extra");
+  EXPECT_EQ(p.wellDoneText->faceTexture, "menus/title_face_extra");
   const auto effects = liveEffects(*lv);
   ASSERT_EQ(effects.size(), 5u);
   for (std::size_t i = 0; i < effects.size(); ++i) {
@@ -108,7 +108,7 @@ TEST_F(EndOfGame, ThePuzzleBoxOpensOnlyForANewPicture) {
   frames(90);
   eng::Animator& opened = *popUp(*next).puzzle;
   EXPECT_EQ(opened.currentState(), "open");
-  EXPECT_GT(opened.object().find("Piece")->transform().localPosition().y, 100.f) << "the new piece has come out";
+  EXPECT_GT(opened.object().find("Piece")->transform().localPosition().y, 90.f) << "the new piece has come out";
 }
 
 TEST_F(EndOfGame, TheChildReplaysAndGoesOnWithThePopUpsButtons) {

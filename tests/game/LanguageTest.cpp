@@ -35,12 +35,30 @@ TEST_F(Language, PanelTitleByCode) {
   for (auto [code, expected] : cases) EXPECT_EQ(Menu::Lenguage::TitleFor(code), expected) << code;
 }
 
-TEST_F(Language, PanelOpensInTheProfilesLanguageWithNineLabelledButtons) {
+TEST_F(Language, PanelOpensInTheProfilesLanguageWithNineLabelledButtonsAndMarksIt) {
   profile.Language = "la";
   openPanel();
   EXPECT_EQ(title(), "Idioma");
-  for (const std::string& code : Main::Languages)
-    EXPECT_EQ(find("Lenguage/Board/Language_" + code + "/Label")->get<eng::Text>()->text, Mossbright::Dict::FromCode(code));
+  for (const std::string& code : Main::Languages) {
+    SCOPED_TRACE(code);
+    const std::string button = "Lenguage/Board/Language_" + code;
+    EXPECT_EQ(find(button + "/Label")->get<eng::Text>()->text, Menu::Lenguage::ButtonLabel(code));
+    EXPECT_EQ(shown(button + "/Tick"), code == "la");
+    EXPECT_EQ(find(button)->get<eng::Image>()->sprite, code == "la" ? "menus/language_button_current" : "menus/language_button");
+  }
+  // The panel's own names, not the dictionary's: German spelt right, Russian all in Cyrillic.
+  EXPECT_EQ(Menu::Lenguage::ButtonLabel("de"), "DEUTSCH");
+  EXPECT_EQ(Menu::Lenguage::ButtonLabel("ru"), "\u0420\u0423\u0421\u0421\u041A\u0418\u0419");
+  EXPECT_EQ(Mossbright::Dict::FromCode("de"), "DEUTSH") << "the dictionary keeps its table";
+  EXPECT_EQ(Menu::Lenguage::ButtonLabel("xx"), "");
+}
+
+TEST_F(Language, TheSplashTellsTheParentsItsPromiseInTheirLanguage) {
+  profile.Language = "de";
+  startGame();
+  seconds(4);
+  EXPECT_TRUE(shown("Splash/Panel2"));
+  EXPECT_EQ(find("Splash/Panel2/Promise/Label")->get<eng::Text>()->text, "Für Kinder gemacht\nKeine Werbung · Kein Netz");
 }
 
 TEST_F(Language, LatinAmericanSpanishShowsTheSpanishTitlePictures) {

@@ -57,6 +57,27 @@ TEST_F(Rewards, PlayTakesTheStarsOfTheGamesCharacterAndTheEndBurstsThreeHundred)
   EXPECT_LE(stars().startSize.max, 2.f);
 }
 
+// Stars used to end as the main colour times the accent: a muddy brown over the light maze.
+TEST_F(Rewards, RegressionStarsFadeOutIntoTheirAccentNeverTowardsDark) {
+  auto lum = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  const auto templates = core::starTemplates();
+  for (std::size_t c = 0; c < kCharacterCount; ++c) {
+    SCOPED_TRACE(c);
+    eng::Object& o = eng::instantiate(templates[c]);
+    const eng::ParticleEmitter& ps = *o.get<eng::ParticleEmitter>();
+    const CharacterLook look = kCharacterLooks[c];
+    // A star's colour over its life, as the emitter draws it.
+    const eng::Color end{ps.startColor.r * ps.endColor.r, ps.startColor.g * ps.endColor.g, ps.startColor.b * ps.endColor.b,
+                         ps.startColor.a * ps.endColor.a};
+    EXPECT_NEAR(end.r, look.accent.r, 1e-4f);
+    EXPECT_NEAR(end.g, look.accent.g, 1e-4f);
+    EXPECT_NEAR(end.b, look.accent.b, 1e-4f);
+    EXPECT_EQ(end.a, 0.f) << "gone in transparency";
+    for (float f = 0; f <= 1.f; f += 0.125f)
+      EXPECT_GE(lum(eng::Color::lerp(ps.startColor, end, f)), std::min(lum(look.main), lum(look.accent)) - 1e-4f) << f;
+  }
+}
+
 TEST_F(Rewards, ScoreBurstsGrowWithTheScoreUpToTheirMaximum) {
   startGame();
   playing(0);

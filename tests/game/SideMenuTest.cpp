@@ -132,4 +132,45 @@ TEST_F(SideMenu, CardsButtonWithoutSubscribersOnlyClicks) {
   Desplegable2::ClickCards.clear();
 }
 
+// The backing panel stayed behind its button: for the pause after continue or back it showed
+// as an empty white square.
+TEST_F(SideMenu, RegressionNoEmptyPanelWhileTheMenuShowsNoButton) {
+  startAt("Menu");
+  struct Case {
+    const char* name;
+    void (*leave)(Desplegable2&);
+  };
+  const Case cases[] = {{"a game ends", [](Desplegable2& m) { m.OnEndLevel(nullptr); }},
+                        {"back is pressed", [](Desplegable2& m) { m.CallbackBack(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu().OnStartLevel(nullptr);
+    frames(1);
+    ASSERT_TRUE(shown("Desplegable/Back"));
+    EXPECT_TRUE(shown("Desplegable/Background"));
+    c.leave(menu());
+    seconds(0.3);
+    EXPECT_FALSE(shown("Desplegable/Background")) << "no panel without its button";
+    seconds(0.15);
+    EXPECT_TRUE(shown("Desplegable/Options"));
+    EXPECT_TRUE(shown("Desplegable/Background"));
+  }
+  menu().OnTransitionLevel(nullptr);
+  frames(1);
+  EXPECT_FALSE(shown("Desplegable/Background")) << "a game's introduction shows nothing";
+}
+
+// A game button of the sub-menu whose game is not built goes to the chapter menu; the side
+// menu kept the sub-menu's back arrow there until it was tapped.
+TEST_F(SideMenu, RegressionAGameNotBuiltLeadsToTheMenuWithTheOptionsButton) {
+  startAt("SubMenu");
+  ASSERT_TRUE(shown("Desplegable/Back"));
+  buildList().set(2, "", {});  // the fire station's place left empty for this test
+  tap("Game1");
+  ASSERT_TRUE(waitScene("Menu"));
+  seconds(0.5);
+  EXPECT_TRUE(shown("Desplegable/Options"));
+  EXPECT_FALSE(shown("Desplegable/Back"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/platform/headless/Screenshot.h"
 #include "engine/render/Renderer.h"
@@ -74,18 +75,23 @@ TEST_F(TransitionLooks, TheNeutralLookIsTheLastEntryOfEveryTable) {
 }
 
 TEST_F(TransitionLooks, PerCharacterArtUsesTheColoursOfTheOneTable) {
-  // The play buttons, badges and title faces are drawn in the characters' colours; when a hue is
-  // refined in the table, this says which pictures must follow.
+  // The play buttons and badges are drawn in the characters' colours, the pop-up's title faces
+  // in their dark colours (read on the cream panel); when a hue is refined in the table, this
+  // says which pictures must follow.
   const char* names[] = {"nilo", "brax", "keld", "suvi", "heli", "extra"};
   for (int c = 0; c < kCharacterCount; ++c) {
     const CharacterLook& look = kCharacterLooks[static_cast<std::size_t>(c)];
-    for (const char* kind : {"play_", "title_"}) {
-      const auto file = std::filesystem::path(QV_SOURCE_DIR) / "assets/art/presentation" / (std::string(kind) + names[c] + ".svg");
+    struct Art {
+      const char* picture;
+      std::vector<eng::Color> colours;
+    };
+    for (const Art& art : {Art{"presentation/play_", {look.main, look.dark}}, Art{"menus/title_face_", {look.dark}}}) {
+      const auto file = std::filesystem::path(QV_SOURCE_DIR) / "assets/art" / (std::string(art.picture) + names[c] + ".svg");
       std::ifstream in(file);
       ASSERT_TRUE(in) << file;
       std::stringstream text;
       text << in.rdbuf();
-      for (eng::Color colour : {look.main, look.dark})
+      for (eng::Color colour : art.colours)
         EXPECT_NE(text.str().find(ManagerPalette::Color2Hex(colour)), std::string::npos) << file << " lacks " << ManagerPalette::Color2Hex(colour);
     }
   }
@@ -101,7 +107,7 @@ TEST_F(TransitionLooks, KoreanPopUpIsWrittenInHangul) {
   EndPopUp& p = popUp(*lv);
   EXPECT_EQ(p.wellDoneText->text, "잘 했어요!");
   EXPECT_TRUE(eng::Fonts::shared().missingGlyphs(p.wellDoneText->text).empty()) << "a Hangul face is installed";
-  EXPECT_EQ(p.wellDoneText->faceTexture, "presentation/title_keld");
+  EXPECT_EQ(p.wellDoneText->faceTexture, "menus/title_face_keld");
   EXPECT_TRUE(eng::saveScreenshot(*engine, shot("popup_ko.png")));
 }
 

@@ -1,10 +1,14 @@
 // Writes profiles with the runtime's binary formatter and reads back any profile, printing
 // its fields one per line, so the game's reader and writer can be checked against it.
-//   mono Quorvalen.exe write FILE CASE     CASE: first-run, played, nulls, odd
+//   mono Quorvalen.exe write FILE CASE [TYPES]   CASE: first-run, played, nulls, odd
+//                                                TYPES: always (the default) or when-needed
 //   mono Quorvalen.exe read FILE
+// With "when-needed" the formatter writes member types only where a reader could not do
+// without them: class records carry no member types and primitive members are written raw.
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Runtime.Serialization.Formatters;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
@@ -117,8 +121,11 @@ public static class Harness
         try
         {
             var f = new BinaryFormatter();
-            if (args.Length == 3 && args[0] == "write")
+            if ((args.Length == 3 || args.Length == 4) && args[0] == "write")
             {
+                string types = args.Length == 4 ? args[3] : "always";
+                if (types == "when-needed") f.TypeFormat = FormatterTypeStyle.TypesWhenNeeded;
+                else if (types != "always") throw new ArgumentException("unknown type style " + types);
                 using (var s = File.Create(args[1])) f.Serialize(s, Make(args[2]));
             }
             else if (args.Length == 2 && args[0] == "read")
@@ -129,7 +136,7 @@ public static class Harness
             }
             else
             {
-                Console.Error.WriteLine("usage: Quorvalen.exe write FILE CASE | read FILE");
+                Console.Error.WriteLine("usage: Quorvalen.exe write FILE CASE [always|when-needed] | read FILE");
                 return 2;
             }
         }

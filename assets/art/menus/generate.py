@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the menu art of this folder as SVG: flat fills, thick outlines, the characters' colours.
-The chapter titles are glyph outlines (DejaVu Sans Bold, NanumSquareRound Bold for Korean),
-since text inside SVG is not drawn. Needs python3-fonttools. Run it from anywhere."""
+The chapter titles are glyph outlines (Andika Bold, the game's face for beginning readers, and
+NanumSquareRound for Korean), since text inside SVG is not drawn. Needs python3-fonttools. Run it from anywhere."""
 import os, math
 from fontTools.ttLib import TTFont
 from fontTools.pens.svgPathPen import SVGPathPen
@@ -30,7 +30,8 @@ def st(fill, stroke=INK, sw=6):
 
 # ---------- text as paths ----------
 FONTS = {'latin': TTFont('/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'),
-         'hangul': TTFont('/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf')}
+         'hangul': TTFont('/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf'),
+         'andika': TTFont('/usr/share/fonts/truetype/andika/Andika-Bold.ttf')}
 def text_path(text, font_key, size, x, y, max_w, anchor='middle'):
     font = FONTS[font_key]
     gs = font.getGlyphSet(); cmap = font.getBestCmap(); upm = font['head'].unitsPerEm
@@ -78,8 +79,9 @@ svg('lobby_background', 1334, 750,
     '<path d="M0 560 Q300 420 640 540 Q980 430 1334 540 V750 H0 Z" fill="#3BB273" stroke="#1D6B42" stroke-width="8"/>'
     '<path d="M0 650 Q400 560 760 650 Q1060 590 1334 650 V750 H0 Z" fill="#B8F0CF" stroke="#1D6B42" stroke-width="8"/>'
     '<path d="M140 150 q40 -50 90 -10 q50 -30 80 20 q40 10 20 50 h-190 q-40 -30 0 -60 Z" fill="#FFFFFF" stroke="#5C6B7A" stroke-width="6"/>')
-svg('lobby_play', 300, 150, f'<rect x="6" y="6" width="288" height="138" rx="69" {st("#F25C54", "#9C4F0B", 8)}/>'
-    f'<path d="M44 45 L92 75 L44 105 Z" {st("#FFFFFF", "#9C4F0B", 6)}/>')
+# The play button and its arrow are two pictures, so the word beside the arrow keeps clear of it.
+svg('lobby_play', 340, 150, f'<rect x="6" y="6" width="328" height="138" rx="69" {st("#F25C54", "#9C4F0B", 8)}/>')
+svg('lobby_play_arrow', 60, 70, f'<path d="M8 6 L54 35 L8 64 Z" {st("#FFFFFF", "#9C4F0B", 6)}/>')
 def character(k, hat):
     main, light, dark, acc = LOOK[k]
     return (f'<ellipse cx="100" cy="130" rx="78" ry="70" {st(main, dark, 8)}/>'
@@ -119,13 +121,49 @@ TITLES = {
  'TheGreatStorm': dict(es='La gran tormenta', en='The Great Storm', de='Der große Sturm', fr='La grande tempête',
                        pt='A grande tempestade', ru='Великая буря', it='La grande tempesta', ko='큰 폭풍'),
 }
+def advance(text, font_key, size):
+    font = FONTS[font_key]
+    cmap = font.getBestCmap(); hmtx = font['hmtx']
+    return sum(hmtx[cmap.get(ord(c), '.notdef')][0] for c in text) * size / font['head'].unitsPerEm
+
+def fitted_lines(text, font_key, max_w, max_h, size=40, smallest=24):
+    """The words on one line at the full size when they fit, else on two balanced lines, and
+    only then smaller: a long title wraps before it shrinks."""
+    words = text.split(' ')
+    splits = [[text]] + sorted(([' '.join(words[:i]), ' '.join(words[i:])] for i in range(1, len(words))),
+                               key=lambda ls: max(advance(l, font_key, 1) for l in ls))
+    for s in range(size, smallest - 1, -1):
+        for lines in splits:
+            if len(lines) * s * 1.05 <= max_h and all(advance(l, font_key, s) <= max_w for l in lines):
+                return lines, s
+    return splits[min(1, len(splits) - 1)], smallest
+
+# Each chapter button wears a ribbon in its chapter's light colour; its title, one picture per
+# language, holds only the words, in the chapter's dark colour, inside the ribbon's notches.
+RIBBON = 'M14 16 H326 L308 62 L326 108 H14 L32 62 Z'
 for ci, (chap, texts) in enumerate(TITLES.items()):
     main, light, dark, acc = LOOK[chapters[ci][0]]
+    svg(f'ribbon_{ci}', 340, 124, f'<path d="{RIBBON}" {st(light, dark, 6)}/>')
     for code, t in texts.items():
-        path = text_path(t, 'hangul' if code == 'ko' else 'latin', 40, 170, 62, 290)
-        svg(f'titles/{chap}_{code}', 340, 96,
-            f'<path d="M14 18 H326 L312 48 L326 78 H14 L28 48 Z" {st(main, dark, 6)}/>'
-            f'<path d="{path}" fill="#FFFFFF" stroke="{dark}" stroke-width="2"/>')
+        key = 'hangul' if code == 'ko' else 'andika'
+        lines, size = fitted_lines(t, key, 256, 78)
+        step = size * 1.02
+        top = 62 - step * (len(lines) - 1) / 2 + size * 0.36
+        path = ''.join(text_path(l, key, size, 170, top + i * step, 256) for i, l in enumerate(lines))
+        svg(f'titles/{chap}_{code}', 340, 124, f'<path d="{path}" fill="{dark}"/>')
+
+# ---------- end pop-up ----------
+# The face textures of the pop-up's title, by look: the look's dark colour over a deeper shade
+# of it, dark enough to read on the cream panel.
+def deeper(c, k=0.72):
+    return '#' + ''.join(f'{int(int(c[i:i + 2], 16) * k):02X}' for i in (1, 3, 5))
+for k in ORDER:
+    main, light, dark, acc = LOOK[k]
+    svg(f'title_face_{k}', 512, 64, f'<rect x="0" y="0" width="512" height="36" fill="{dark}"/>'
+        f'<rect x="0" y="36" width="512" height="28" fill="{deeper(dark)}"/>')
+
+# The shade the end pop-up lays over the finished game (stretched to the camera's view).
+svg('dim', 100, 100, '<rect width="100" height="100" fill="#2E3A46" fill-opacity="0.5"/>')
 
 # ---------- sub-menu ----------
 svg('submenu_background', 1334, 750, '<rect width="1334" height="750" fill="#D7DEE5"/>'
@@ -155,17 +193,56 @@ icons = [
 ]
 # The game buttons (games/game_<gameID>) are small pictures of their games, drawn with the jigsaw
 # pictures by assets/art/puzzle/generate.py.
-svg('variant_star', 60, 60, f'<path d="M30 4 L37 22 L56 23 L41 35 L46 54 L30 43 L14 54 L19 35 L4 23 L23 22 Z" {st("#FFD23F", "#9A7412", 4)}/>')
-svg('variant_heart', 60, 60, f'<path d="M30 54 C10 40 2 28 8 16 C14 5 26 6 30 16 C34 6 46 5 52 16 C58 28 50 40 30 54 Z" {st("#FFB3C7", "#4E2A8C", 4)}/>')
 svg('lock', 90, 100, f'<path d="M25 45 V30 a20 20 0 0 1 40 0 V45" fill="none" stroke="{INK}" stroke-width="10"/><rect x="12" y="44" width="66" height="50" rx="10" {st("#5C6B7A", INK, 6)}/>')
-svg('story_button', 180, 150, f'<path d="M90 30 Q50 10 14 24 V126 Q50 112 90 132 Q130 112 166 126 V24 Q130 10 90 30 Z" {st("#F25C54", "#9C4F0B", 8)}/>'
-    f'<path d="M90 30 V132" {st("none", "#9C4F0B", 6)}/><path d="M70 62 L110 80 L70 98 Z" {st("#FFFFFF", "#9C4F0B", 5)}/>')
-svg('blocker_0', 160, 200, f'<ellipse cx="80" cy="140" rx="60" ry="55" {st("#D7DEE5", "#5C6B7A", 8)}/><circle cx="80" cy="60" r="40" {st("#D7DEE5", "#5C6B7A", 8)}/>'
-    f'<circle cx="66" cy="56" r="7" fill="#2E3A46"/><circle cx="94" cy="56" r="7" fill="#2E3A46"/>')
-svg('blocker_1', 160, 200, f'<ellipse cx="80" cy="140" rx="60" ry="55" {st("#F2C230", "#9A7412", 8)}/><circle cx="80" cy="60" r="40" {st("#FFF0B3", "#9A7412", 8)}/>'
-    f'<path d="M36 52 Q80 -6 124 52 Z" {st("#F2C230", "#9A7412", 6)}/><circle cx="66" cy="64" r="7" fill="#2E3A46"/><circle cx="94" cy="64" r="7" fill="#2E3A46"/>')
+# The story button: an open book whose pages show the chapter's way, five stops one after the
+# other from the first to the star at the end, and the play arrow that starts it.
+story_path = 'M34 104 Q50 60 72 86 Q84 100 96 70 Q112 40 128 74 Q140 98 152 60'
+stops = [(34, 104), (72, 86), (96, 70), (128, 74)]
+svg('story_button', 180, 150, f'<path d="M90 30 Q50 10 14 24 V126 Q50 112 90 132 Q130 112 166 126 V24 Q130 10 90 30 Z" {st("#FFF7E6", "#9C4F0B", 8)}/>'
+    f'<path d="M90 30 V132" {st("none", "#9C4F0B", 6)}/>'
+    f'<path d="{story_path}" fill="none" stroke="#F25C54" stroke-width="5" stroke-dasharray="2 9" stroke-linecap="round"/>'
+    + ''.join(f'<circle cx="{x}" cy="{y}" r="8" {st(c, "#9C4F0B", 4)}/>' for (x, y), c in zip(stops, ["#2F7DE1", "#F28C28", "#3BB273", "#8E5CD9"]))
+    + f'<path d="M152 46 L156 56 L167 57 L159 64 L161 75 L152 69 L143 75 L145 64 L137 57 L148 56 Z" {st("#FFD23F", "#9A7412", 3)}/>'
+    f'<circle cx="46" cy="46" r="20" {st("#F25C54", "#9C4F0B", 5)}/><path d="M40 36 L56 46 L40 56 Z" fill="#FFFFFF"/>')
+# The sub-menu's corner pictures, one per chapter: its place and its weather.
+svg('blocker_0', 160, 200,  # the pipes: a dripping garden tap under the sun
+    f'<circle cx="128" cy="30" r="20" {st("#FFD23F", "#9A7412", 5)}/>'
+    f'<ellipse cx="80" cy="182" rx="66" ry="14" {st("#3BB273", "#1D6B42", 6)}/>'
+    f'<path d="M40 180 V92 Q40 72 60 72 H100" fill="none" stroke="#174A8C" stroke-width="24" stroke-linecap="round"/>'
+    f'<path d="M40 180 V92 Q40 72 60 72 H100" fill="none" stroke="#5C6B7A" stroke-width="14" stroke-linecap="round"/>'
+    f'<rect x="94" y="60" width="30" height="34" rx="6" {st("#2F7DE1", "#174A8C", 6)}/><rect x="100" y="46" width="18" height="14" rx="4" {st("#E4572E", "#9C4F0B", 5)}/>'
+    f'<path d="M112 104 Q104 118 112 124 Q120 118 112 104 Z" {st("#A9D1FF", "#174A8C", 4)}/>'
+    f'<path d="M116 140 Q108 154 116 160 Q124 154 116 140 Z" {st("#A9D1FF", "#174A8C", 4)}/>'
+    f'<ellipse cx="116" cy="178" rx="26" ry="7" {st("#A9D1FF", "#174A8C", 4)}/>')
+svg('blocker_chapter_1', 160, 200,  # Suvi's letter: a post box on its post on a breezy day
+    f'<path d="M104 22 q16 -16 32 0 q14 0 14 14 h-58 q-4 -14 12 -14 Z" {st("#FFFFFF", "#5C6B7A", 5)}/>'
+    f'<path d="M18 40 H60 M26 54 H54" {st("none", "#A9D1FF", 6)}/>'
+    f'<ellipse cx="80" cy="184" rx="60" ry="12" {st("#3BB273", "#1D6B42", 6)}/>'
+    f'<rect x="72" y="120" width="16" height="64" {st("#9C4F0B", "#4E2A8C", 5)}/>'
+    f'<path d="M34 120 V86 Q34 60 80 60 Q126 60 126 86 V120 Z" {st("#8E5CD9", "#4E2A8C", 7)}/>'
+    f'<rect x="52" y="82" width="56" height="10" rx="5" fill="#4E2A8C"/>'
+    f'<rect x="56" y="66" width="48" height="30" rx="3" transform="rotate(-12 80 81)" {st("#FFFFFF", "#4E2A8C", 4)}/>'
+    f'<path d="M80 98 c-7 -7 -13 -1 -5 6 l5 5 l5 -5 c8 -7 2 -13 -5 -6 Z" {st("#FFB3C7", "#4E2A8C", 3)}/>')
+svg('blocker_chapter_2', 160, 200,  # the day of maintenance: a cone, a spanner and a bucket under a light cloud
+    f'<path d="M22 34 q14 -18 32 -4 q18 -10 26 8 q14 4 6 18 h-60 q-16 -10 -4 -22 Z" {st("#FFFFFF", "#5C6B7A", 5)}/>'
+    f'<ellipse cx="80" cy="184" rx="64" ry="12" {st("#D7DEE5", "#5C6B7A", 6)}/>'
+    f'<path d="M58 180 L80 74 L102 180 Z" {st("#F28C28", "#9C4F0B", 7)}/>'
+    f'<path d="M70 124 H90 M64 152 H96" {st("none", "#FFFFFF", 10)}/>'
+    f'<rect x="44" y="172" width="72" height="12" rx="5" {st("#F28C28", "#9C4F0B", 5)}/>'
+    f'<path d="M118 176 L138 100" {st("none", "#5C6B7A", 12)}/><path d="M130 88 a14 14 0 1 0 20 14 l-10 -2 l-4 -10 Z" {st("#5C6B7A", "#2E3A46", 5)}/>'
+    f'<path d="M14 150 H46 L42 182 H18 Z" {st("#2F7DE1", "#174A8C", 5)}/><path d="M16 150 Q30 130 44 150" {st("none", "#174A8C", 4)}/>')
+svg('blocker_1', 160, 200,  # the great storm: a lighthouse in the rain under a grey cloud
+    f'<ellipse cx="80" cy="186" rx="66" ry="11" {st("#2F7DE1", "#174A8C", 6)}/>'
+    f'<path d="M56 182 L66 78 H94 L104 182 Z" {st("#FFFFFF", "#2E3A46", 7)}/>'
+    f'<path d="M60 140 H100 L102 160 H58 Z M63 106 H97 L98 122 H62 Z" fill="#E4572E"/>'
+    f'<path d="M56 182 L66 78 H94 L104 182 Z" fill="none" stroke="#2E3A46" stroke-width="7" stroke-linejoin="round"/>'
+    f'<rect x="64" y="58" width="32" height="22" rx="4" {st("#FFD23F", "#9A7412", 5)}/><path d="M60 58 L80 42 L100 58 Z" {st("#E4572E", "#2E3A46", 5)}/>'
+    f'<path d="M14 44 q12 -22 34 -8 q16 -18 38 -2 q22 -8 26 14 q10 8 0 18 h-90 q-20 -8 -8 -22 Z" {st("#5C6B7A", "#2E3A46", 5)}/>'
+    + ''.join(f'<path d="M{x} {y} l-6 14" {st("none", "#2F7DE1", 5)}/>' for x, y in [(30, 78), (52, 90), (120, 82), (138, 100), (26, 112), (132, 128)]))
 svg('bonus_battleships', 150, 150, f'<circle cx="75" cy="75" r="68" {st("#A9D1FF", "#174A8C", 8)}/>' + icons[16].format(a='#FFD23F', d='#174A8C'))
 svg('language_board', 940, 660, f'<rect x="10" y="10" width="920" height="640" rx="60" {st("#FFFFFF", "#174A8C", 10)}/>')
 svg('language_button', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx="40" {st("#A9D1FF", "#174A8C", 6)}/>')
+svg('language_button_current', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx="40" {st("#FFD23F", "#174A8C", 10)}/>')
+svg('language_tick', 56, 56, f'<circle cx="28" cy="28" r="24" {st("#3BB273", "#1D6B42", 5)}/><path d="M16 29 L25 38 L41 19" {st("none", "#FFFFFF", 7)}/>')
 svg('language_close', 96, 96, f'<circle cx="48" cy="48" r="42" {st("#F25C54", "#9C4F0B", 6)}/><path d="M32 32 L64 64 M64 32 L32 64" {st("none", "#FFFFFF", 10)}/>')
 print('ok')

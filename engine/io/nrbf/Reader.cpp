@@ -20,7 +20,7 @@ struct ClassMeta {
   std::string library;
   std::vector<std::string> names;
   std::vector<MemberType> types;
-  bool typed = false;
+  std::vector<std::uint8_t> known;  // per member: its type came from the record or the caller
 };
 
 struct PendingRef {
@@ -30,6 +30,13 @@ struct PendingRef {
 
 bool isClassRecord(std::uint8_t t) { return t >= 1 && t <= 5; }
 bool isArrayRecord(std::uint8_t t) { return t == 7 || (t >= 15 && t <= 17); }
+// A record that can hold a member's value (a library record may come first).
+bool startsValue(std::uint8_t t) { return isClassRecord(t) || isArrayRecord(t) || (t >= 6 && t <= 10) || t == 12; }
+
+// What a kept string takes beyond its own object: its characters and the terminator.
+std::size_t textBytes(std::size_t length) { return length + 1; }
+// A node of a map or an unordered map, beyond its value: links, hash and the bucket it takes.
+constexpr std::size_t kNodeBytes = 64;
 
 std::string recordLabel(std::uint8_t t) {
   const char* n = recordName(static_cast<RecordType>(t));
@@ -39,7 +46,8 @@ std::string recordLabel(std::uint8_t t) {
 
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> data, const ReadLimits& limits) : data_(data), limits_(limits) {}
+  Parser(std::span<const std::uint8_t> data, const ReadLimits& limits, const MemberTypeOf& known)
+      : data_(data), limits_(limits), known_(known) {}
 
   Graph run() {
     recordStart_ = 0;
@@ -88,13 +96,25 @@ class Parser {
     recordType_ = type;
   }
   std::size_t left() const { return data_.size() - pos_; }
+  // Every allocation that grows with the data is charged here before it is made.
   void charge(std::size_t bytes) {
+    if (bytes > limits_.maxMemory - memory_)
+      fail(fmt::format("the graph would take more than {} bytes of memory", limits_.maxMemory));
     memory_ += bytes;
-    if (memory_ > limits_.maxMemory) fail(fmt::format("the graph would take more than {} bytes of memory", limits_.maxMemory));
+  }
+  // Charges `count` items of `size` bytes each without overflowing.
+  void chargeEach(std::size_t count, std::size_t size) {
+    if (size != 0 && count > (limits_.maxMemory - memory_) / size)
+      fail(fmt::format("the graph would take more than {} bytes of memory", limits_.maxMemory));
+    memory_ += count * size;
   }
   void need(std::size_t n) const {
     if (n > left())
       fail(fmt::format("needs {} more bytes at offset {}, but the data ends at offset {}", n, pos_, data_.size()));
+  }
+  std::uint8_t peek() const {
+    need(1);
+    return data_[pos_];
   }
   std::uint8_t u8() {
     need(1);
@@ -125,6 +145,7 @@ class Parser {
     }
     if (length > left())
       fail(fmt::format("a string of {} bytes at offset {} runs past the end of the data ({} bytes)", length, pos_, data_.size()));
+    charge(textBytes(length));
     std::string s(reinterpret_cast<const char*>(data_.data() + pos_), length);
     pos_ += length;
     return s;
@@ -178,7 +199,9 @@ class Parser {
       case BinaryType::SystemClass: m.className = lengthPrefixed(); break;
       case BinaryType::Class: {
         m.className = lengthPrefixed();
-        m.library = libraryName(i32());
+        const std::string& library = libraryName(i32());
+        charge(textBytes(library.size()));
+        m.library = library;
         break;
       }
       default: break;
@@ -200,12 +223,14 @@ class Parser {
 
   void library() {
     std::int32_t id = i32();
+    charge(sizeof(std::pair<const std::int32_t, std::string>) + kNodeBytes);
     std::string name = lengthPrefixed();
     if (!libraries_.emplace(id, std::move(name)).second) fail(fmt::format("library id {} is defined twice", id));
   }
 
   Object& define(std::int32_t id, std::size_t at, std::uint8_t type) {
     if (graph_.objects.size() >= limits_.maxObjects) fail(fmt::format("more than {} objects", limits_.maxObjects));
+    charge(sizeof(std::pair<const std::int32_t, Object>) + kNodeBytes);
     auto [it, fresh] = graph_.objects.try_emplace(id);
     if (!fresh) fail(fmt::format("object id {} is defined twice", id));
     it->second.id = id;
@@ -237,30 +262,49 @@ class Parser {
       if (it == metas_.end()) fail(fmt::format("refers to class metadata id {}, which no earlier class record defines", metaId));
       meta = &it->second;
     } else {
+      if (metas_.count(id)) fail(fmt::format("object id {} is defined twice", id));
+      charge(sizeof(std::pair<const std::int32_t, ClassMeta>) + kNodeBytes);
       ClassMeta m;
       m.name = lengthPrefixed();
       std::int32_t n = count("the member count");
       if (std::size_t(n) > left()) fail(fmt::format("declares {} members, more than the data can hold", n));
-      m.names.reserve(n);
-      for (std::int32_t i = 0; i < n; ++i) m.names.push_back(lengthPrefixed());
-      m.typed = (t == 4 || t == 5);
-      if (m.typed) {
+      const std::size_t members = std::size_t(n);
+      const bool typed = (t == 4 || t == 5);
+      // The member tables are charged before they are made: a count is cheap to write.
+      chargeEach(members, sizeof(std::string) + sizeof(MemberType) + 1 + (typed ? sizeof(BinaryType) : 0));
+      m.names.reserve(members);
+      for (std::size_t i = 0; i < members; ++i) m.names.push_back(lengthPrefixed());
+      m.types.reserve(members);
+      m.known.assign(members, typed);
+      if (typed) {
         std::vector<BinaryType> kinds;
-        kinds.reserve(n);
-        for (std::int32_t i = 0; i < n; ++i) kinds.push_back(binaryType());
-        for (std::int32_t i = 0; i < n; ++i) m.types.push_back(additionalInfo(kinds[i]));
-      } else {
-        m.types.assign(n, MemberType{});
+        kinds.reserve(members);
+        for (std::size_t i = 0; i < members; ++i) kinds.push_back(binaryType());
+        for (std::size_t i = 0; i < members; ++i) m.types.push_back(additionalInfo(kinds[i]));
       }
-      if (t == 3 || t == 5) m.library = libraryName(i32());
-      auto [it, fresh] = metas_.emplace(id, std::move(m));
-      if (!fresh) fail(fmt::format("object id {} is defined twice", id));
-      meta = &it->second;
+      if (t == 3 || t == 5) {
+        const std::string& library = libraryName(i32());
+        charge(textBytes(library.size()));
+        m.library = library;
+      }
+      if (!typed) {
+        // Written with types only where needed: primitive members come raw, so their types
+        // must come from what the caller knows of the class.
+        for (std::size_t i = 0; i < members; ++i) {
+          std::optional<MemberType> type = known_ ? known_(m.name, m.names[i]) : std::nullopt;
+          if (type) charge(textBytes(type->className.size()) + textBytes(type->library.size()));
+          m.known[i] = type.has_value();
+          m.types.push_back(type ? std::move(*type) : MemberType{});
+        }
+      }
+      meta = &metas_.emplace(id, std::move(m)).first->second;
     }
     define(id, at, t);
-    std::size_t cost = sizeof(ClassObject) + meta->name.size() + meta->library.size();
+    // The instance copies the layout's names and types.
+    std::size_t cost = textBytes(meta->name.size()) + textBytes(meta->library.size());
     for (std::size_t i = 0; i < meta->names.size(); ++i)
-      cost += sizeof(Member) + meta->names[i].size() + meta->types[i].className.size() + meta->types[i].library.size();
+      cost += sizeof(Member) + textBytes(meta->names[i].size()) + textBytes(meta->types[i].className.size()) +
+              textBytes(meta->types[i].library.size());
     charge(cost);
     ClassObject c;
     c.name = meta->name;
@@ -269,10 +313,15 @@ class Parser {
     for (std::size_t i = 0; i < meta->names.size(); ++i) {
       const MemberType& type = meta->types[i];
       Value v;
-      if (meta->typed && type.kind == BinaryType::Primitive)
+      if (meta->known[i] && type.kind == BinaryType::Primitive) {
         v = Value{primitive(type.primitive)};
-      else
-        v = memberRecord(meta->typed ? type.kind : BinaryType::Object, depth, nullptr);
+      } else {
+        if (!meta->known[i] && !startsValue(peek()))
+          fail(fmt::format("member {} of {} has no declared type and holds no record (a raw primitive of a type "
+                           "the reader does not know)",
+                           meta->names[i], meta->name));
+        v = memberRecord(meta->known[i] ? type.kind : BinaryType::Object, depth, nullptr);
+      }
       begin(at, t);
       c.members.push_back({meta->names[i], type, std::move(v)});
     }
@@ -282,6 +331,7 @@ class Parser {
 
   std::int32_t arrayRecord(std::uint8_t t, std::size_t at, int depth) {
     std::int32_t id = i32();
+    charge(2 * 32 * sizeof(std::int32_t));  // its lengths and lower bounds, 32 of each at most
     ArrayObject a;
     if (t == 7) {
       std::uint8_t kind = u8();
@@ -309,7 +359,7 @@ class Parser {
       fail(fmt::format("declares {} entries, past the limit of {} for the stream", total, limits_.maxElements));
     elements_ += total;
     std::size_t n = std::size_t(total);
-    charge(sizeof(ArrayObject) + n * sizeof(Value));
+    chargeEach(n, sizeof(Value));
     if (a.element.kind == BinaryType::Primitive && n > left())
       fail(fmt::format("declares {} entries, more than the {} bytes left can hold", n, left()));
     define(id, at, t);
@@ -361,6 +411,7 @@ class Parser {
         case 8: return Value{primitive(primitiveType())};
         case 9: {
           std::int32_t id = i32();
+          charge(3 * sizeof(PendingRef));  // a growing list holds up to three times its size while it moves
           refs_.push_back({id, at});
           return Value::ref(id);
         }
@@ -381,6 +432,7 @@ class Parser {
 
   std::span<const std::uint8_t> data_;
   ReadLimits limits_;
+  const MemberTypeOf& known_;
   std::size_t pos_ = 0;
   std::size_t recordStart_ = 0;
   std::uint8_t recordType_ = 0;
@@ -394,10 +446,10 @@ class Parser {
 
 }  // namespace
 
-ReadResult read(std::span<const std::uint8_t> data, const ReadLimits& limits) {
+ReadResult read(std::span<const std::uint8_t> data, const ReadLimits& limits, const MemberTypeOf& known) {
   ReadResult r;
   try {
-    r.graph = Parser(data, limits).run();
+    r.graph = Parser(data, limits, known).run();
   } catch (const Refusal& refusal) {
     r.error = refusal.message;
   } catch (const std::bad_alloc&) {

@@ -52,13 +52,12 @@ SoundSeam::SoundSeam()
       }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
       StopType([](int type) { ManagerSound::StopType(type); }),
-      PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<eng::Component> {
+      PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<ManagerSoundSource> {
         auto c = soundClip(clip);
-        if (!c) return {};
-        return ManagerSound::PlaySound(c, looped, channel, priority, type);
+        return c ? ManagerSound::PlaySound(c, looped, channel, priority, type) : nullptr;
       }),
-      StopSound([](const eng::Ref<eng::Component>& sound) {
-        if (auto* source = sound.as<ManagerSoundSource>()) ManagerSound::StopSound(source);
+      StopSound([](const eng::Ref<ManagerSoundSource>& mss) {
+        if (ManagerSoundSource* s = mss.get()) s->Stop(0);
       }) {}
 
 SoundSeam& sound() {

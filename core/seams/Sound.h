@@ -7,9 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
-namespace eng {
-class Component;
-}
+class ManagerSoundSource;
 
 /// An audio clip as the game core names it: the clip's name in the sound folders.
 struct SoundClip {
@@ -37,12 +35,11 @@ struct SoundSeam {
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;
   std::function<void(int type)> StopType;
-  /// Plays a clip of the sounds folder as `type` on a channel with the manager's priority flags,
-  /// looping until stopped or once; a handle to that one sound for StopSound, none when the clip
-  /// is missing.
-  std::function<eng::Ref<eng::Component>(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;
-  /// Stops one sound PlaySound started; a sound that has ended already is left alone.
-  std::function<void(const eng::Ref<eng::Component>&)> StopSound;
+  /// ManagerSound.PlaySound: the clip on a channel by the priority flags, looped or not; the
+  /// sound that plays (none when the clip is missing), for StopSound.
+  std::function<eng::Ref<ManagerSoundSource>(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;
+  /// Stops a sound that PlaySound started, at once; none does nothing.
+  std::function<void(const eng::Ref<ManagerSoundSource>&)> StopSound;
   SoundSeam();
 };
 

@@ -1,6 +1,7 @@
 #include "games/Tamagochi/Controller.h"
 
 #include "audio/ManagerSound.h"
+#include "audio/ManagerSoundSource.h"
 #include "components/Hand.h"
 #include "core/Main.h"
 #include "core/ManagerScenes.h"

@@ -17,6 +17,7 @@
 #include "games/Tamagochi/WashingPhase.h"
 
 class Hand;
+class ManagerSoundSource;
 
 namespace eng {
 class Object;
@@ -66,7 +67,7 @@ class Controller : public Level {
   std::vector<Pair> pairs;
   bool isInArea = false;
   bool isSprayRoutine = false;
-  eng::Ref<eng::Component> currEfect;
+  eng::Ref<ManagerSoundSource> currEfect;
   eng::Template transitionPref;
 
   /// The soap foam laid over the cab: it grows while soaping and rinses off with the last hose.

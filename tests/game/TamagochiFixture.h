@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ManagerSoundSource.h"
 #include "components/Hand.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -18,12 +19,6 @@
 
 namespace test {
 
-/// Stands for one looping or one-shot sound the game started; stopping it deletes it.
-class SoundMarker : public eng::Component {
- public:
-  std::string clip;
-};
-
 class CarWash : public GameCore {
  protected:
   CarWash() {
@@ -32,23 +27,24 @@ class CarWash : public GameCore {
     buildList().set(5, "Tamagochi", [this](eng::Scene&) { ::Tamagochi::buildGame(content); });
     engine->service<eng::PointerDispatcher>();
     auto& s = seams::sound();
-    s.PlaySound = [this](const SoundClip& c, bool looped, int, int, int) -> eng::Ref<eng::Component> {
+    // Each sound the game starts is a silent source object named after its clip; a stop deletes it.
+    s.PlaySound = [this](const SoundClip& c, bool looped, int, int, int) -> eng::Ref<ManagerSoundSource> {
       callLog.push_back(std::string(looped ? "loop:" : "sound:") + c.name);
-      eng::Object& o = eng::Object::create("Sound " + c.name);
-      SoundMarker& m = o.add<SoundMarker>();
-      m.clip = c.name;
-      sounds.push_back(m);
-      return m;
+      eng::Object& o = eng::instantiate(ManagerSoundSource::DefaultTemplate());
+      o.setName(c.name);
+      auto* source = o.get<ManagerSoundSource>();
+      sounds.push_back(source);
+      return source;
     };
-    s.StopSound = [this](const eng::Ref<eng::Component>& r) {
-      if (eng::Component* c = r.get()) c->object().destroy();
+    s.StopSound = [this](const eng::Ref<ManagerSoundSource>& r) {
+      if (ManagerSoundSource* source = r.get()) source->object().destroy();
       callLog.push_back("stopSound");
     };
     s.StopType = [this](int t) {
       callLog.push_back("stop:" + std::to_string(t));
       if (t != SoundEffect) return;
       for (auto& m : sounds)
-        if (SoundMarker* marker = m.get()) marker->object().destroy();
+        if (ManagerSoundSource* source = m.get()) source->object().destroy();
     };
     seams::rewards().StarsExplosionAt = [this](int n, eng::Vec3, seams::Span, seams::Span, seams::Span) {
       callLog.push_back("starsAt:" + std::to_string(n));
@@ -81,7 +77,7 @@ class CarWash : public GameCore {
   std::vector<std::string> playing() const {
     std::vector<std::string> out;
     for (const auto& m : sounds)
-      if (const SoundMarker* marker = m.get(); marker && !marker->object().destroyPending()) out.push_back(marker->clip);
+      if (const ManagerSoundSource* source = m.get(); source && !source->object().destroyPending()) out.push_back(source->object().name());
     return out;
   }
   static eng::Vec2 buttonAt(const ::Tamagochi::Controller& c, Phase p) {
@@ -135,7 +131,7 @@ class CarWash : public GameCore {
   bool handShown(const ::Tamagochi::Controller& c) const { return c.hand->object().child(0)->activeSelf(); }
 
   std::optional<::Tamagochi::WashContent> content;
-  std::vector<eng::Ref<SoundMarker>> sounds;
+  std::vector<eng::Ref<ManagerSoundSource>> sounds;
   eng::Vec2 finger;
 };
 

@@ -14,6 +14,7 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
@@ -36,6 +37,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 4, Tamagochi::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});

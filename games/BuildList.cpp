@@ -6,9 +6,16 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/Crossword/CrosswordScene.h"
+#include "games/Directions/DirectionsScene.h"
+#include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Tamagochi/TamagochiScene.h"
+#include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
 
@@ -28,7 +35,13 @@ void registerScenes(eng::BuildList& list) {
   // loaded by name always land after them and loading a game not built yet never opens a scene
   // that happens to sit in its place.
   registerGame(list, 0, Labyrinth::buildScene);
+  registerGame(list, 1, FireStation::buildScene);
+  registerGame(list, 2, Topos::buildScene);
+  registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 4, Tamagochi::buildScene);
   registerGame(list, 5, Tracing::buildScene);
+  registerGame(list, 6, Crossword::buildScene);
+  registerGame(list, 7, Directions::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);
@@ -36,9 +49,11 @@ void registerScenes(eng::BuildList& list) {
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
+  list.add("Puzzle", Puzzle::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);
+  list.set(list.size(), "DirectionsEditor", Directions::buildEditorScene, eng::SceneAccess::Developer);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ void Lobby::PlayMenu() {
   // One way out: a second tap during the fade would start the load again.
   if (leaving_) return;
   leaving_ = true;
-  seams::rewards().StarsExplosion(42, {10, 30}, {0.8f, 1.f}, {1, 2});
+  seams::rewards().StandardStars(42);
   if (Main* m = Main::Instance()) seams::sound().PlayEffect(m->scorePointsSound);
   seams::presentation().GoToScene("Menu");
 }

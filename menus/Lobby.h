@@ -9,7 +9,7 @@ class Lobby : public eng::Component {
   SoundClip BackgroundClip;
   std::string LocutionClip;  ///< narration clip name
 
-  /// The play control: stars, the score sound and the fade to "Menu".
+  /// The play control: a burst of stars, the score sound and the fade to "Menu".
   void PlayMenu();
 
  protected:

@@ -12,6 +12,7 @@
 #include "menus/LobbyFriend.h"
 #include "menus/MenuScenes.h"
 #include "menus/SceneKit.h"
+#include "presentation/Scenery.h"
 
 namespace menus {
 
@@ -19,6 +20,7 @@ void buildLobby(eng::Scene&) {
   using eng::Vec2;
   kit::camera(eng::Color::rgb(0xA9D1FF));
   kit::sprite("Background", "menus/lobby_background", {0, 0}, -10).get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
+  presentation::buildSkyClouds(4, 1.2f, 2.6f, -9);
   // The five friends stand in a row on the hills, breathing and blinking, each at its own
   // moment of the idle loop (spread over its three seconds), and answer a tap.
   const std::array<const char*, 5> cast = {"nilo", "brax", "keld", "suvi", "heli"};

@@ -7,6 +7,7 @@
 #include "engine/render/BoundsHitTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "menus/LanguageChapterTitle.h"
+#include "menus/LoadPuzzle.h"
 #include "menus/MenuScenes.h"
 #include "menus/SceneKit.h"
 #include "menus/SubMenuButton.h"
@@ -57,6 +58,15 @@ void buildMenu(eng::Scene&) {
     eng::Object& title = kit::sprite("Title", "", {0, -1.55f}, 3, &button);
     chapterTitles.textImg[static_cast<std::size_t>(k)] = *title.get<eng::SpriteRenderer>();
   }
+
+  // The picture frame that opens the jigsaw gallery, at the foot of the chapter cards (placed
+  // for a square screen and widened for the real one, as the cards are).
+  const eng::ScreenSize screen = eng::Engine::current().platform().screenSize();
+  const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.f;
+  eng::Object& gallery = kit::sprite("LoadPuzzle", "gallery/load_button", {-3.07f * aspect, -2.65f}, 3);
+  gallery.add<eng::BoundsHitTarget>();
+  kit::pressAnimator(gallery, "clickButt", "eraseButt");
+  gallery.add<Puzzle::LoadPuzzle>();
 
   if (eng::scenes().buildList().indexOf("Battleships")) {
     eng::Object& bonus = kit::sprite("Bonus", "menus/bonus_battleships", {5.6f, -2.7f}, 3);

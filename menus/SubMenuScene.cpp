@@ -12,8 +12,12 @@
 #include "menus/SceneKit.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
+#include "presentation/Scenery.h"
 
 namespace menus {
+namespace {
+constexpr int kStormChapter = 3;  // "TheGreatStorm"
+}  // namespace
 
 void buildSubMenu(eng::Scene&) {
   kit::camera(eng::Color::rgb(0xD7DEE5));
@@ -71,6 +75,9 @@ void buildSubMenu(eng::Scene&) {
       {"es", "<b>Historia</b>"}, {"la", "<b>Historia</b>"}, {"en", "<b>Story</b>"},  {"de", "<b>Geschichte</b>"},
       {"fr", "<b>Histoire</b>"}, {"pt", "<b>História</b>"}, {"ru", "<b>История</b>"}, {"it", "<b>Storia</b>"},
       {"ko", "<b>이야기</b>"}};
+
+  // The storm chapter's menu lies under its storm: dark clouds, lightning, flashes and thunder.
+  if (SubMenuCreator::index == kStormChapter) presentation::buildStorm("MusicStorm", "Thunder", -5, 4);
 
   for (float x : {-5.4f, 5.4f}) {
     eng::Object& blocker = kit::sprite("CharacterBlocker", "menus/blocker_0", {x, -2.5f}, 0);

@@ -30,6 +30,9 @@ RewardsSeam::RewardsSeam()
         const eng::Vec3 at = cam ? cam->transform().position() : eng::Vec3{};
         w->StarsExplosion(count, at, speed.min, speed.max, life.min, life.max, size.min, size.max);
       }),
+      StandardStars([](int count) {
+        if (Wallet* w = wallet("no stars burst")) w->StarsExplosion(count);
+      }),
       StarsExplosionAt([](int count, eng::Vec3 at, Span speed, Span life, Span size) {
         if (Wallet* w = wallet("no stars burst"))
           w->StarsExplosion(count, at, speed.min, speed.max, life.min, life.max, size.min, size.max);

@@ -19,6 +19,8 @@ struct RewardsSeam {
   std::function<void(Characters)> InitializeParticles;
   /// Bursts `count` stars at the main camera's position.
   std::function<void(int count, Span speed, Span life, Span size)> StarsExplosion;
+  /// Bursts `count` stars at the wallet's camera with the wallet's standard spread.
+  std::function<void(int count)> StandardStars;
   /// Bursts `count` stars at a world position (a game's own success).
   std::function<void(int count, eng::Vec3 position, Span speed, Span life, Span size)> StarsExplosionAt;
   RewardsSeam();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -21,7 +23,7 @@ SpriteLibrary& SpriteLibrary::shared() {
 SpriteLibrary::Entry& SpriteLibrary::load(std::string_view name) {
   auto it = entries_.find(name);
   if (it != entries_.end()) return it->second;
-  Entry& e = entries_[std::string(name)];
+  Entry& e = entries_.try_emplace(std::string(name)).first->second;
   const std::string rel = "art/" + std::string(name) + ".svg";
   auto path = resources::find(rel);
   if (!path) {
@@ -30,18 +32,42 @@ SpriteLibrary::Entry& SpriteLibrary::load(std::string_view name) {
   }
   std::ifstream in(*path, std::ios::binary);
   e.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+  if (!measure(e)) log::error("Sprite '{}' ({}) is not a readable SVG with a size: {}", name, path->string(), SDL_GetError());
+  return e;
+}
+
+bool SpriteLibrary::measure(Entry& e) {
+  SDL_RWops* rw = e.svg.empty() ? nullptr : SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
   SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!s) {
-    log::error("Sprite '{}' ({}) is not a readable SVG: {}", name, path->string(), SDL_GetError());
-    return e;
-  }
+  if (!s) return e.ok = false;
   e.info = {s->w, s->h};
   SDL_FreeSurface(s);
-  e.ok = e.info.pixelWidth > 0 && e.info.pixelHeight > 0;
-  if (!e.ok) log::error("Sprite '{}' ({}) has no size", name, path->string());
-  return e;
+  return e.ok = e.info.pixelWidth > 0 && e.info.pixelHeight > 0;
+}
+
+std::string SpriteLibrary::defineSvg(std::string_view prefix, std::string svg) {
+  // FNV-1a over the text: a stable digest, the same in every run.
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : svg) h = (h ^ c) * 1099511628211ull;
+  const std::string name = fmt::format("{}{:016x}", prefix, h);
+  if (auto it = entries_.find(name); it != entries_.end()) {
+    if (std::string_view(it->second.svg.data(), it->second.svg.size()) == svg) return it->second.ok ? name : std::string();
+    log::error("Sprite '{}': two different pictures share this digest; the second is left out", name);
+    return {};
+  }
+  Entry& e = entries_[name];
+  e.svg.assign(svg.begin(), svg.end());
+  // A document cut short is refused before the rasteriser sees it (it leaks on some of them).
+  const std::string_view text(svg);
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  const bool whole = text.find("<svg") != std::string_view::npos && end != std::string_view::npos && end >= 5 &&
+                     text.substr(end - 5, 6) == "</svg>";
+  if (!whole || !measure(e)) {
+    log::error("Sprite '{}' made at run time is not a readable SVG with a size", name);
+    return {};
+  }
+  return name;
 }
 
 const SpriteInfo* SpriteLibrary::info(std::string_view name) {

@@ -3,9 +3,10 @@
 // ("showcase/star"). Each file is read once; the renderer asks for rasterised copies at the
 // pixel sizes it needs and caches them. One library serves the whole process.
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,11 @@ class SpriteLibrary {
   const SpriteInfo* info(std::string_view name);
   /// A new ARGB surface of the sprite at this size (the caller frees it), or null.
   SDL_Surface* rasterise(std::string_view name, int width, int height);
+  /// Adds a sprite drawn from SVG text made at run time (a picture built from level data) and
+  /// answers its name: `prefix` followed by a digest of the text, so the same picture always
+  /// gets the same name and a changed one a new name. Empty (logged) when the text is not a
+  /// readable SVG with a size.
+  std::string defineSvg(std::string_view prefix, std::string svg);
   /// How many rasterisations were made so far (the caches keep this low).
   std::uint64_t rasterisations() const { return rasterisations_; }
 
@@ -40,8 +46,13 @@ class SpriteLibrary {
     std::vector<char> svg;
     SpriteInfo info;
   };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   Entry& load(std::string_view name);
-  std::map<std::string, Entry, std::less<>> entries_;
+  static bool measure(Entry& e);
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;  // entries stay put
   std::uint64_t rasterisations_ = 0;
 };
 

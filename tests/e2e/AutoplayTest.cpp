@@ -21,11 +21,12 @@ TEST_F(Autoplay, PlaysChapterZerosStoryToItsClosingSceneAndBackToTheMenu) {
   EXPECT_EQ(wins, (std::vector<std::string>{"Labyrinth:1", "FireStation:1", "Topos:1", "Bonding:1", "Tamagochi:1"}));
   EXPECT_EQ(activeName(), "Menu");
   EXPECT_TRUE(eng::log::contains("closing scene is over"));
-  EXPECT_EQ(count("stars:42"), 1) << "the lobby's play was tapped once";
+  EXPECT_EQ(count("standardStars:42"), 1) << "the lobby's play was tapped once";
 }
 
 TEST_F(Autoplay, StopsWithSuccessWhereTheStoryReachesASceneNotBuiltYet) {
   buildGames({0});
+  buildList().set(2, "", {});  // the game after the maze is not built here, whatever the real list holds
   EXPECT_EQ(play(), std::optional<int>(0));
   EXPECT_EQ(wins, std::vector<std::string>{"Labyrinth:1"});
   EXPECT_TRUE(eng::log::contains("\"FireStation\", which is not built yet"));

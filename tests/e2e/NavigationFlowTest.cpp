@@ -23,7 +23,7 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
   EXPECT_EQ(count("narration:Lobby_Greeting"), 1);
 
   tap("Canvas/Play");
-  EXPECT_EQ(count("stars:42"), 1);
+  EXPECT_EQ(count("standardStars:42"), 1);
   EXPECT_EQ(count("effect:ScorePoints"), 1);
   ASSERT_TRUE(waitScene("Menu", 90));  // behind the white curtain
   frames(2);
@@ -45,6 +45,7 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
 
 TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   buildGames({0, 1});
+  buildList().set(3, "", {});  // the third game of the chapter not built
   startAt("Menu");
   tap("Chapter0");
   ASSERT_TRUE(waitScene("Labyrinth", 60));
@@ -62,7 +63,7 @@ TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   ASSERT_TRUE(framesUntil([&] { return level() && !level()->transitionMode; }, 60));
   tap("WinButton");
   tap("EndPopUp/Continue");
-  ASSERT_TRUE(waitScene("Menu", 10)) << "\"Topos\" is not built: the story comes back to the menu";
+  ASSERT_TRUE(waitScene("Menu", 10)) << "the third game is not built: the story comes back to the menu";
   seconds(0.5);
   EXPECT_TRUE(shown("Desplegable/Options"));
   EXPECT_FALSE(shown("Desplegable/Back"));

@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -234,6 +235,34 @@ TEST_F(RenderWorld, MissingSpriteIsLoggedOnceAndDrawsNothing) {
   centre();
   EXPECT_EQ(eng::log::count("showcase/missing"), 1);
   EXPECT_TRUE(near(centre(), Color::black()));
+}
+
+TEST_F(RenderWorld, ASpriteMadeFromSvgTextDrawsByItsNameAndABrokenOneIsRefused) {
+  auto& lib = eng::SpriteLibrary::shared();
+  const auto svg = [](const char* fill) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)") +
+           "<rect width=\"200\" height=\"100\" fill=\"" + fill + "\"/></svg>";
+  };
+  const std::string red = lib.defineSvg("test/made_", svg("#E4572E"));
+  ASSERT_FALSE(red.empty());
+  EXPECT_EQ(red.rfind("test/made_", 0), 0u);
+  EXPECT_EQ(lib.defineSvg("test/made_", svg("#E4572E")), red) << "the same picture keeps its name";
+  const std::string green = lib.defineSvg("test/made_", svg("#3BB273"));
+  EXPECT_NE(green, red);
+  ASSERT_NE(lib.info(red), nullptr);
+  EXPECT_EQ(lib.info(red)->pixelWidth, 200);
+
+  Object& o = Object::create("Made");
+  o.add<eng::SpriteRenderer>(green);
+  frames(1);
+  EXPECT_TRUE(near(centre(), Color::rgb(0x3BB273)));
+  o.get<eng::SpriteRenderer>()->sprite = red;
+  EXPECT_TRUE(near(centre(), Color::rgb(0xE4572E)));
+
+  eng::log::clear();
+  EXPECT_EQ(lib.defineSvg("test/made_", "<svg>not closed"), "");
+  EXPECT_EQ(lib.defineSvg("test/made_", ""), "");
+  EXPECT_EQ(eng::log::count("made at run time is not a readable SVG"), 2);
 }
 
 }  // namespace

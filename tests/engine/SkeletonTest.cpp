@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/io/Resources.h"
 #include "tests/support/Headless.h"
 
@@ -105,12 +110,28 @@ TEST_F(Skeleton, PoseDrawOrderClearFreezeSpeedAndTheCanvasVariant) {
   rig->collectDraws(sink);
   EXPECT_NEAR(sink.quads[1].world.ty, 0, 1e-5) << "back to rest";
   EXPECT_EQ(rig->state().current(0), "");
+}
 
-  auto& ui = eng::Object::create("PuzzleBox").add<eng::SkeletonGraphic>();
+TEST_F(Skeleton, AUserInterfaceRigIsDrawnByItsCanvasAtItsPivot) {
+  rig->object().destroy();
+  eng::Object::create("Camera").add<eng::Camera>().background = eng::Color::white();
+  eng::Object& canvas = eng::Object::create("Canvas");
+  canvas.add<eng::Canvas>();
+  eng::Object& box = eng::Object::create("PuzzleBox", &canvas);
+  eng::RectTransform::of(box).place({0, 0}, {100, 100}, {200, 150});  // its pivot 200 x 150 from the bottom left
+  auto& ui = box.add<eng::SkeletonGraphic>();
   ASSERT_TRUE(ui.setRig("test_rig"));
-  sink.quads.clear();
-  ui.collectDraws(sink);
-  EXPECT_NEAR(sink.quads[2].world.ty, 110, 1e-3);  // 1.1 rig units at 100 canvas units each
+  EXPECT_FALSE(ui.raycastTarget) << "a rig takes no presses unless asked";
+  ui.setAnimation(0, "ok", false);
+  frames(18);  // the top of the jump: the body 0.5 rig units up
+  auto& renderer = engine->service<eng::Renderer>();
+  renderer.renderNow();
+  const eng::Color orange = eng::Color::rgb(0xF28C28);
+  auto near = [](eng::Color a, eng::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f; };
+  EXPECT_TRUE(near(renderer.pixel(200, 200), orange)) << "the body, 100 canvas units a rig unit, half a unit up";
+  EXPECT_TRUE(near(renderer.pixel(200, 120), eng::Color::white())) << "below the jumping body";
+  const eng::Affine at = ui.placement(eng::RectTransform::of(box).screenRect(), 1);
+  EXPECT_NEAR(at.apply({0, 1.1f}).y, 260, 1e-3);  // the head's rest place, 1.1 rig units over the pivot
 }
 
 TEST_F(Skeleton, UnknownAnimationIsLoggedAndChangesNothing) {

@@ -159,9 +159,14 @@ TEST(LabyrinthBuildList, TheMazeIsGameZeroAndItsEditorComesOnlyWithTheDeveloperO
     EXPECT_EQ(list.indexOf("Labyrinth"), 1);
     auto editor = eng::Engine::current().scenes().load("LabyrinthEditor");
     EXPECT_EQ(editor->failed, !developer);  // a developer scene: refused without --dev
-    // Scenes by name never sit in a game's place, even while most games are not built.
+    // Scenes by name never sit in a game's place, even while most games are not built: each
+    // place is empty or holds its own game.
     EXPECT_GT(list.indexOf("Showcase").value_or(0), kGameCount);
-    EXPECT_EQ(list.at(2), nullptr);
+    for (int g = 0; g < kGameCount; ++g) {
+      if (const auto* entry = list.at(g + 1)) {
+        EXPECT_EQ(entry->name, kGameSceneNames[static_cast<std::size_t>(g)]);
+      }
+    }
   }
 }
 

@@ -253,6 +253,7 @@ class Navigation : public Headless, public CallLog {
     seams::rewards().StarsExplosion = [this](int n, seams::Span, seams::Span, seams::Span) {
       callLog.push_back("stars:" + std::to_string(n));
     };
+    seams::rewards().StandardStars = [this](int n) { callLog.push_back("standardStars:" + std::to_string(n)); };
     seams::ui().BindClick = [](eng::Object& o, std::function<void()> onClick) {
       eng::Button* b = o.get<eng::Button>();
       if (!b) b = &o.add<eng::Button>();

@@ -165,7 +165,8 @@ TEST_F(SideMenu, RegressionNoEmptyPanelWhileTheMenuShowsNoButton) {
 TEST_F(SideMenu, RegressionAGameNotBuiltLeadsToTheMenuWithTheOptionsButton) {
   startAt("SubMenu");
   ASSERT_TRUE(shown("Desplegable/Back"));
-  tap("Game1");  // FireStation, not built in this test
+  buildList().set(2, "", {});  // the fire station's place left empty for this test
+  tap("Game1");
   ASSERT_TRUE(waitScene("Menu"));
   seconds(0.5);
   EXPECT_TRUE(shown("Desplegable/Options"));

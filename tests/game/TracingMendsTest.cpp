@@ -65,4 +65,17 @@ TEST_F(TracingMends, AHandPathWithNoLengthIsNotShownAndTheGameGoesOn) {
   EXPECT_EQ(c->index, 1) << "the letter still answers the finger";
 }
 
+TEST_F(TracingMends, GapFillingEndsEvenWithNoLargestGapSet) {
+  // Halving a jump "until it is no longer than maxDistance" never ends at 0 or below.
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  c->maxDistance = 0;
+  press(at(c->pointers[0]));
+  dragTo(at(c->pointers[0]) + eng::Vec2{0, -0.2f});
+  release();
+  press(at(c->pointers[0]) + eng::Vec2{0, -0.8f});  // a jump of 0.6, filled down to pieces of 0.01
+  EXPECT_GT(c->brushParent->dotCount(), 60u);
+  EXPECT_LT(c->brushParent->dotCount(), 200u);
+}
+
 }  // namespace

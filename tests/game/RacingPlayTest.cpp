@@ -285,12 +285,13 @@ TEST_F(Racing, ARightAnswerInTheFrameTheTruckCrossesDrawsNoNewSum) {
   EXPECT_TRUE(c->gameFinished);
 }
 
-TEST_F(Racing, TheSumsNeverPassNineWhateverTheRange) {
+TEST_F(Racing, TheSumsNeverPassNineWhateverTheRangeAndTheRightBoxMovesAbout) {
   ::Racing::Controller* c = open();
   ASSERT_NE(c, nullptr);
   c->maxValue = 30;
   c->minValue = 3;
   c->awnserNum = awnsers::FOUR;
+  std::set<int> rightAt;
   for (int i = 0; i < 300; ++i) {
     c->GenerateSum();
     const Mossbright::Operation& op = c->operation;
@@ -299,7 +300,9 @@ TEST_F(Racing, TheSumsNeverPassNineWhateverTheRange) {
     ASSERT_EQ(c->textBoxAwnser->text, std::to_string(op.x) + "+" + std::to_string(op.y));
     ASSERT_TRUE(::Racing::IsArrayUnique(c->answers));
     ASSERT_EQ(std::count(c->answers.begin(), c->answers.end(), op.z), 1);
+    rightAt.insert(rightBox());
   }
+  EXPECT_EQ(rightAt.size(), 4u) << "the right answer is found in every box, not learnt by its place";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/Helicopter/HelicopterScene.h"
 #include "games/Racing/RacingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
@@ -44,6 +45,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 8, Racing::buildScene);
+  registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

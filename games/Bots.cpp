@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Bonding/Bot.h"
+#include "games/Build/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
@@ -38,6 +39,7 @@ void registerBots() {
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
+  Bots::add("Build", [](eng::Object& host) { Build::Bot::playInStory(host); });
 }
 
 }  // namespace game

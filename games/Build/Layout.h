@@ -17,7 +17,7 @@ inline constexpr eng::Vec2 kBarPartBox{1.2f, 1.08f};
 inline constexpr eng::Vec3 kFrameCentre{0.95f, -0.72f, 0};
 /// The box a loose part is fitted into while it lies in the workshop, and the smallest box a
 /// finger presses it or drops on a place by (a child's fingertip is about one unit).
-inline constexpr eng::Vec2 kLooseBox{1.55f, 1.45f};
+inline constexpr eng::Vec2 kLooseBox{2.2f, 1.45f};
 inline constexpr float kTouchSize = 1.05f;
 /// The dragged part's trigger: a small circle at the finger.
 inline constexpr float kDragRadius = 0.3f;

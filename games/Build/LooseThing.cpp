@@ -52,7 +52,8 @@ void dressLoose(eng::Object& loose, const std::string& sprite) {
 
 eng::Object& makeLoose(eng::Object& parent, int id, const std::string& sprite, eng::Vec2 at, float rotation, bool prop) {
   eng::Object& o = eng::Object::create(prop ? "Prop" : (id >= 0 ? "Part " + std::to_string(id) : "Tool"), &parent);
-  o.transform().setPosition(eng::Vec3{at, 0});
+  // Parts lie a little nearer than the tools: a press where both lie takes the part.
+  o.transform().setPosition(eng::Vec3{at, id >= 0 && !prop ? -0.2f : 0.f});
   auto& sr = o.add<eng::SpriteRenderer>(sprite);
   sr.sortingOrder = prop ? kOrderProp : kOrderLoose + (id >= 0 ? 1 : 0);
   if (prop) {

@@ -360,14 +360,14 @@ def background():
     out = rect(0, 0, W, H, WALL, 0, INK, 0)
     for x in range(40, W, 96):
         out += stroke(f'M{x} 0 L{x} 560', WALL_LINE, 6)
-    # the window with the sky, and a pegboard of Keld's own tools, high on the wall
-    out += rect(56, 250, 190, 150, '#CDE8FF', 16, INK, 7) + stroke('M151 250 L151 400 M56 325 L246 325', INK, 7)
-    out += sc.cloud(120, 310, 0.3)
-    out += rect(980, 214, 300, 150, '#E8D3B0', 18, INK, 6)
-    for x in range(1004, 1270, 32):
-        for y in (236, 270, 304, 338):
+    # a pegboard of Keld's own tools above him, and a high window with the sky
+    out += rect(30, 196, 250, 140, '#E8D3B0', 18, INK, 6)
+    for x in range(52, 270, 30):
+        for y in (216, 248, 280, 312):
             out += circle(x, y, 4, '#C9A97F', INK, 0)
-    out += p.hammer(1030, 250, 0.55, -10) + p.saw(1110, 290, 0.5, 0) + p.steering_wheel(1228, 290, 28)
+    out += p.hammer(74, 230, 0.5, -10) + p.saw(140, 270, 0.45, 0) + p.steering_wheel(236, 266, 26)
+    out += rect(566, 176, 200, 100, '#CDE8FF', 14, INK, 7) + stroke('M666 176 L666 276 M566 226 L766 226', INK, 6)
+    out += sc.cloud(620, 216, 0.22)
     # skirting and the floor of boards
     out += rect(-10, 556, W + 20, 22, '#E8D3B0', 0, INK, 6)
     out += rect(-10, 578, W + 20, 190, FLOOR, 0, INK, 0)

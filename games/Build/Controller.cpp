@@ -240,7 +240,7 @@ eng::Routine Controller::Fly(eng::Ref<eng::Object> piece, int id) {
     if (eng::Object* slot = bar->child(static_cast<std::size_t>(id)))
       if (auto* sr = slot->get<eng::SpriteRenderer>()) sr->setEnabled(false);
   ++contPieces;
-  if (contPieces == totalPieces && !isBuilding) BeginBuilding();
+  if (contPieces == totalPieces && !isBuilding && !gameFinished) BeginBuilding();
 
   Mossbright::Routines::FloatMethod pulse = [this](float f) {
     if (eng::Object* icon = carIcon.get()) icon->transform().setLocalScale(targetCurve.evaluate(f));
@@ -358,6 +358,8 @@ void Controller::End2() {
   // Only the developer's W ends a game under a drag; the part goes back to the bar.
   if (eng::Object* d = draggingPiece.get())
     if (auto* dp = d->get<DraggingPiece>()) dp->Cancel();
+  // The icon is drawn over the world, so it would stay bright over the pop-up's shade.
+  if (eng::Object* icon = carIcon.get()) icon->setActive(false);
 }
 
 void Controller::Restart2() { ManagerScenes::LoadScene("Build"); }

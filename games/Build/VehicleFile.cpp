@@ -100,12 +100,12 @@ std::optional<eng::Vec2> point(const Report& report, int line, const std::vector
   }
   const eng::Vec2 p{*x, *y};
   if (area && !area->contains(p)) {
-    report.refuse(line, "x y", fmt::format("({}, {}) is outside the workshop floor and walls ({} to {}, {} to {})", *x, *y, area->x,
+    report.refuse(line, "x y", fmt::format("({:g}, {:g}) is outside the workshop floor and walls ({:g} to {:g}, {:g} to {:g})", *x, *y, area->x,
                                            area->x + area->w, area->y, area->y + area->h));
     return std::nullopt;
   }
   if (!area && (std::abs(p.x) > reach.x || std::abs(p.y) > reach.y)) {
-    report.refuse(line, "x y", fmt::format("({}, {}) is off the frame (at most {} across and {} up or down)", *x, *y, reach.x, reach.y));
+    report.refuse(line, "x y", fmt::format("({:g}, {:g}) is off the frame (at most {:g} across and {:g} up or down)", *x, *y, reach.x, reach.y));
     return std::nullopt;
   }
   return p;
@@ -184,10 +184,10 @@ class VehicleReader {
     open_ = false;
     const char* missing = current_.frame.empty() ? "a 'frame' line"
                           : current_.icon.empty() ? "an 'icon' line"
-                          : static_cast<int>(current_.parts.size()) < kMinParts ? "at least two parts"
+                          : static_cast<int>(current_.parts.size()) < kMinParts ? "two parts at least"
                                                                                  : nullptr;
     if (missing) {
-      eng::log::error("Build vehicles '{}' line {}: field 'vehicle': the {} has no {}; the vehicle is left out", report_.file(), line_,
+      eng::log::error("Build vehicles '{}' line {}: field 'vehicle': the {} lacks {}; the vehicle is left out", report_.file(), line_,
                       current_.name, missing);
       return;
     }

@@ -258,7 +258,7 @@ def tractor():
         window = 'M-206 -350 L-44 -350 L-38 -262 L-206 -262 Z'
         out += path(window, GLASS, INK, 0)
         if driver:
-            out += group(cast.figure('keld', hide=('arm_left', 'arm_right')), 'translate(-120 -205) scale(0.55)')
+            out += group(cast.figure('nilo', hide=('arm_left', 'arm_right', 'prop')), 'translate(-120 -205) scale(0.55)')
         out += f'<path d="{cab} {window}" fill="{green}" fill-rule="evenodd" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
         out += path('M-276 -120 Q-270 -262 -130 -262 Q10 -262 16 -120 Z', dark, INK, 6)
         return out

@@ -4,6 +4,7 @@
 
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/SleepSheep/Bot.h"
 #include "games/Topos/Bot.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerBots() {
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
+  Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
 }
 
 }  // namespace game

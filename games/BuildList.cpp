@@ -11,6 +11,7 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
@@ -32,6 +33,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 0, Labyrinth::buildScene);
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
+  registerGame(list, 9, SleepSheep::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -39,8 +39,9 @@ constexpr int kMeadowOrder = -20, kStarOrder = -15, kFenceOrder = 2, kSheepOrder
 /// The bed's bottom left corner and Suvi's feet under the blanket.
 constexpr Vec2 kBedAt{2.9f, -3.72f}, kSuviAt{5.32f, -3.52f};
 constexpr float kSuviScale = 0.72f;
-/// Where the hand taps: in the air before the fence, where the sheep rises.
-constexpr Vec2 kHandPoint{course::kFenceX - 0.7f, 0.5f};
+/// Where the hand taps: in the air before the fence, where the sheep rises; the hand hangs
+/// below its fingertip and to the right, clear of the fence.
+constexpr Vec2 kHandPoint{course::kFenceX - 1.6f, 1.2f};
 /// The stars of the sky in the order they come out, in screen pixels from the top left.
 constexpr std::array<Vec2, 12> kSkyStars = {{{560, 100}, {300, 250}, {980, 240}, {760, 330}, {420, 60}, {1260, 330},
                                               {140, 300}, {1040, 90}, {640, 210}, {860, 60}, {480, 320}, {240, 110}}};
@@ -179,7 +180,7 @@ void buildLosePanel(Controller& c, Sheep& sheep) {
   Object& canvas = menus::kit::canvas("LosePanel", 100);
   Object& card = menus::kit::image("Card", canvas, "sleepsheep/lose_panel", {0.5f, 0.5f}, {560, 320}, {0, 180});
   card.get<eng::Image>()->raycastTarget = true;  // presses on the card are not jumps
-  Object& retry = menus::kit::image("Retry", card, "sleepsheep/retry", {0.5f, 0.5f}, {170, 170}, {140, 0});
+  Object& retry = menus::kit::image("Retry", card, "sleepsheep/retry", {0.5f, 0.5f}, {170, 170}, {152, 0});
   menus::kit::onClick(retry, sheep, &Sheep::ResetSheep);
   // The button breathes, so the eye goes to it.
   auto& anim = retry.add<eng::Animator>();

@@ -344,12 +344,14 @@ def lose_panel():
     little stars circling its head. The retry button sits on the card's right half."""
     w, h = 560, 320
     out = rect(6, 6, w - 12, h - 12, SUVI['light'], 36, SUVI['dark'], 8)
-    out += ellipse(170, 262, 140, 20, '#C4AEF0', INK, 0)
-    out += place(fence()[fence().index('>') + 2:fence().rindex('</svg>')], 180, 160, 1.3)
-    out += whole_sheep(130, 262, 1.35, 'dizzy', {'body': 12, 'leg_front_near': 24, 'leg_front_far': 16})
-    for i, a in enumerate((200, 260, 320)):
+    out += ellipse(160, 266, 136, 18, '#C4AEF0', INK, 0)
+    out += place(fence()[fence().index('>') + 2:fence().rindex('</svg>')], 206, 145, 1.1)
+    sx, sy, ss = 120, 264, 1.1
+    out += whole_sheep(sx, sy, ss, 'dizzy', {'body': 10})
+    hx, hy = sx + 66 * ss, sy - 140 * ss  # over the sheep's head
+    for i, a in enumerate((200, 270, 340)):
         r = math.radians(a)
-        out += star(150 + 62 * math.cos(r), 86 + 18 * math.sin(r), 11, MOON, MOON_INK, 3, rot=-90 + i * 20)
+        out += star(hx + 52 * math.cos(r), hy + 16 * math.sin(r), 11, MOON, MOON_INK, 3, rot=-90 + i * 20)
     return svg(w, h, out)
 
 

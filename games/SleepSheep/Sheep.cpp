@@ -207,6 +207,7 @@ void Sheep::ResetSheep() {
   Controller* c = cc.get();
   if (!c || !c->dead || c->gameFinished) return;  // one retry per loss
   if (eng::Object* panel = c->sheepLose.get()) panel->setActive(false);
+  seams::sound().StopType(SoundNarration);  // what the voice said about the bump is done with
   jumping = false;
   ResetPos();
   c->victory = false;

@@ -113,7 +113,7 @@ void Sheep::onContactEnter(const eng::Collision2D& collision) {
 }
 
 void Sheep::Land() {
-  if (jumping) Play("land", false, "run");
+  if (jumping) Play("land", false, started ? "run" : "idle");  // a hop while waiting lands standing
   else if (Controller* c = cc.get(); c && !c->dead && started) Play("run", true);
   SetFenceColliders(true);
   jumping = false;

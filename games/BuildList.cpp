@@ -6,12 +6,16 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/Crossword/CrosswordScene.h"
+#include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
+#include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
@@ -33,6 +37,10 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 0, Labyrinth::buildScene);
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
+  registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 4, Tamagochi::buildScene);
+  registerGame(list, 6, Crossword::buildScene);
+  registerGame(list, 7, Directions::buildScene);
   registerGame(list, 9, SleepSheep::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
@@ -45,6 +53,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);
+  list.set(list.size(), "DirectionsEditor", Directions::buildEditorScene, eng::SceneAccess::Developer);
 }
 
 }  // namespace game

@@ -56,7 +56,14 @@ SoundSeam::SoundSeam()
         return static_cast<float>(c->length());
       }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
-      StopType([](int type) { ManagerSound::StopType(type); }) {}
+      StopType([](int type) { ManagerSound::StopType(type); }),
+      PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<ManagerSoundSource> {
+        auto c = soundClip(clip);
+        return c ? ManagerSound::PlaySound(c, looped, channel, priority, type) : nullptr;
+      }),
+      StopSound([](const eng::Ref<ManagerSoundSource>& mss) {
+        if (ManagerSoundSource* s = mss.get()) s->Stop(0);
+      }) {}
 
 SoundSeam& sound() {
   static SoundSeam s;

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+
+class ManagerSoundSource;
 
 /// An audio clip as the game core names it: the clip's name in the sound folders.
 struct SoundClip {
@@ -35,6 +38,11 @@ struct SoundSeam {
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;
   std::function<void(int type)> StopType;
+  /// ManagerSound.PlaySound: the clip on a channel by the priority flags, looped or not; the
+  /// sound that plays (none when the clip is missing), for StopSound.
+  std::function<eng::Ref<ManagerSoundSource>(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;
+  /// Stops a sound that PlaySound started, at once; none does nothing.
+  std::function<void(const eng::Ref<ManagerSoundSource>&)> StopSound;
   SoundSeam();
 };
 

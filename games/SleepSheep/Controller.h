@@ -24,6 +24,8 @@ class NightSky;
 
 class Controller : public Level {
  public:
+  /// The meadow of the last play in this run of the game, so the next one opens in another.
+  static inline int lastMeadow = -1;
   /// Where the sheep starts each run after its first.
   eng::Ref<eng::Object> spawnPoint;
   /// The fence; its colliders are off while the sheep is in the air.

@@ -206,7 +206,13 @@ void buildGame(const MeadowFile& content) {
     eng::log::error("Sleepy sheep: the scene is refused: levels/SleepSheep/meadow.txt has no meadow to play in");
     return;
   }
-  const Meadow& meadow = content.meadows[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(content.meadows.size())))];
+  // A replay, or the next play of the story, opens in another meadow when there is one.
+  const int count = static_cast<int>(content.meadows.size());
+  const int drawn = count > 1 && Controller::lastMeadow >= 0 && Controller::lastMeadow < count
+                        ? (Controller::lastMeadow + eng::random().range(1, count)) % count
+                        : eng::random().range(0, count);
+  Controller::lastMeadow = drawn;
+  const Meadow& meadow = content.meadows[static_cast<std::size_t>(drawn)];
   Object& bg = sprite("Meadow", meadow.picture, Vec3{0, 0, 5}, {0.5f, 0.5f}, kMeadowOrder);
   bg.get<eng::SpriteRenderer>()->size = {13.34f, 7.5f};
 

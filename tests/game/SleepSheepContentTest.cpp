@@ -126,6 +126,18 @@ TEST_F(SleepSheepScene, WithoutSheepLooksTheRigsOwnSheepRuns) {
   EXPECT_EQ(sheep().look(), 0u) << "one sheep, again and again";
 }
 
+TEST_F(SleepSheepScene, TheNextPlayOpensInTheOtherMeadow) {
+  ASSERT_EQ(content.meadows.size(), 2u);
+  startGame();
+  std::vector<std::string> seen;
+  for (int play = 0; play < 4; ++play) {
+    ManagerScenes::LoadScene(9);
+    frames(2);
+    seen.push_back(engine->scenes().active()->find("Meadow")->get<eng::SpriteRenderer>()->sprite);
+  }
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_NE(seen[i], seen[i - 1]) << i;
+}
+
 TEST_F(SleepSheepScene, TwoSeedsPlayInAnotherMeadowOrWithOtherSheep) {
   // What a play looks like: its meadow, and the sheep and speeds of its first runs.
   auto play = [this](unsigned seed) {
@@ -145,7 +157,10 @@ TEST_F(SleepSheepScene, TwoSeedsPlayInAnotherMeadowOrWithOtherSheep) {
   };
   lengths["Lullaby"] = 60;
   startGame();
-  const std::string a = play(1), b = play(2);
+  Controller::lastMeadow = -1;
+  const std::string a = play(1);
+  Controller::lastMeadow = -1;  // as a fresh start of the game
+  const std::string b = play(2);
   EXPECT_NE(a, b);
 }
 

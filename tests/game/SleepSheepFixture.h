@@ -29,6 +29,7 @@ namespace test {
 class SleepSheep : public GameCore {
  protected:
   SleepSheep() {
+    ::SleepSheep::Controller::lastMeadow = -1;  // each test starts as a fresh run of the game
     auto& s = seams::sound();
     s.Length = [this](const SoundClip& c) -> std::optional<float> {
       callLog.push_back("length:" + c.name);

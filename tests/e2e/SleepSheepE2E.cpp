@@ -59,7 +59,9 @@ TEST_P(SleepSheepBot, JumpsEverySheepUntilSuviIsAsleepAndGoesBackToTheChapterMen
   EXPECT_EQ(activeName(), "Menu") << "the chapter's closing scene leads back to the chapter menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SleepSheepBot, ::testing::Values(Seed{5, 0}, Seed{6, 1}));
+INSTANTIATE_TEST_SUITE_P(Seeds, SleepSheepBot, ::testing::Values(Seed{5, 0}, Seed{6, 1}), [](const ::testing::TestParamInfo<Seed>& info) {
+  return "Seed" + std::to_string(info.param.seed) + (info.param.misses ? "WithABump" : "");
+});
 
 TEST(SleepSheepCommand, TheClosingSceneAloneIsWonAndSaved) {
   test::TempFolder data;

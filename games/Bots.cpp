@@ -10,6 +10,7 @@
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
+#include "games/Tracing/Bot.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ void registerBots() {
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
+  Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
 }
 

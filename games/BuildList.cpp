@@ -17,6 +17,7 @@
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
+#include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 4, Tamagochi::buildScene);
+  registerGame(list, 5, Tracing::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 9, SleepSheep::buildScene);

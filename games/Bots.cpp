@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Bonding/Bot.h"
+#include "games/ColorCreator/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
@@ -32,6 +33,7 @@ void registerBots() {
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
+  Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
 }
 
 }  // namespace game

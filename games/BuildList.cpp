@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
@@ -36,6 +37,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 11, ColorCreator::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -190,6 +190,20 @@ TEST_F(ColorCreatorPlay, ANewColourIsAMixOfTwoPaintsAndNeverTheOneJustMade) {
   EXPECT_EQ(seen.size(), 6u) << "every mix of the table comes up";
 }
 
+// Redrawing until the colour differed from the last one never ended when the table had no other.
+TEST_F(ColorCreatorPlay, ANewColourFromATableOfOneMixIsThatMixAgain) {
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  const eng::Color only = c->TargetColour();
+  for (std::size_t b = 0; b < c->colorMixes.size(); ++b)
+    for (std::size_t a = 0; a < c->colorMixes[b].mix.size(); ++a)
+      if (a != b) c->colorMixes[b].mix[a] = only;
+  c->ChangeMixToObtain();
+  EXPECT_EQ(c->TargetColour(), only);
+  EXPECT_TRUE(c->canPick);
+  EXPECT_TRUE(eng::log::contains("every mix of the table is the colour just made"));
+}
+
 TEST_F(ColorCreatorPlay, TwoSeedsAskForDifferentColours) {
   startGame();
   std::vector<std::vector<std::string>> plays;

@@ -17,12 +17,13 @@ void MixColors::onPointerDown(const eng::PointerEventData& data) {
   finger_ = data.finger;
   eng::Object& cup = eng::instantiate(instance, nullptr);
   goRef = cup;
+  carried_ = cup;
   Follow(cup);
 }
 
 void MixColors::update() {
   if (!isDragging) return;
-  if (eng::Object* cup = goRef.get()) Follow(*cup);
+  if (eng::Object* cup = carried_.get()) Follow(*cup);
 }
 
 void MixColors::Follow(eng::Object& cup) const {
@@ -35,12 +36,14 @@ void MixColors::Follow(eng::Object& cup) const {
 void MixColors::onPointerUp(const eng::PointerEventData&) {
   if (!isDragging) return;  // this bucket handed out no cup
   isDragging = false;
-  if (eng::Object* cup = goRef.get()) {
+  if (eng::Object* cup = carried_.get()) {
     if (auto* sr = cup->get<eng::SpriteRenderer>()) sr->sortingOrder = 0;
     if (auto* collider = cup->get<eng::Collider2D>()) collider->setEnabled(false);
     cup->destroy();
   }
-  goRef = {};
+  // Another finger may carry a cup by now (this one's went with its pour); that one stays.
+  if (goRef == carried_ || !goRef) goRef = {};
+  carried_ = {};
 }
 
 }  // namespace ColorCreator

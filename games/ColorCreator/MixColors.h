@@ -35,6 +35,7 @@ class MixColors : public eng::Component, public eng::PointerHandler {
  private:
   void Follow(eng::Object& cup) const;
   int finger_ = 0;
+  eng::Ref<eng::Object> carried_;  // the cup this bucket handed out
 };
 
 }  // namespace ColorCreator

@@ -379,6 +379,30 @@ TEST_F(ColorCreatorPlay, ACupIsHandedOutOnlyWhileTheBucketsAreOpenAndOneAtATime)
   frames(1);
 }
 
+// Two hands: the first stays down after its pour, the second picks the next paint; letting go
+// with the first must leave the second one's cup alone.
+TEST_F(ColorCreatorPlay, LettingGoAfterAPourLeavesAnotherFingersCup) {
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  carryToPot(*c, 1);
+  ASSERT_TRUE(waitForPicking(*c));
+  frames(1);
+  EXPECT_FALSE(::ColorCreator::MixColors::goRef) << "the first cup went with its pour";
+  engine->input().pushPointer({1, eng::PointerPhase::Down, screen(bucketAt(*c, 2))});
+  frames(1);
+  eng::Ref<eng::Object> second = ::ColorCreator::MixColors::goRef;
+  ASSERT_TRUE(second);
+  engine->input().release(screen(at(c->colorMix)));
+  frames(2);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(::ColorCreator::MixColors::goRef, second);
+  engine->input().pushPointer({1, eng::PointerPhase::Move, screen(at(c->colorMix))});
+  frames(3);
+  EXPECT_FALSE(c->canPick) << "the second finger's cup pours";
+  engine->input().pushPointer({1, eng::PointerPhase::Up, screen(at(c->colorMix))});
+  frames(1);
+}
+
 TEST_F(ColorCreatorPlay, FiveRightMixesWinTheGameAndNoMoreColourIsAskedFor) {
   Controller* c = openGame();
   ASSERT_NE(c, nullptr);

@@ -66,10 +66,9 @@ std::unique_ptr<eng::Engine> openGame(const Options& options) {
 /// The keys the monkey presses: the back key and Space, and with --dev the developer keys (W
 /// wins, S skips the transition, 1 to 4 choose a chapter in the sub-menu).
 std::vector<eng::Key> monkeyKeys(bool developer) {
-  std::vector<eng::Key> keys = {eng::Key::Escape, eng::Key::Space};
-  if (developer)
-    keys.insert(keys.end(), {eng::Key::W, eng::Key::S, eng::Key::Num1, eng::Key::Num2, eng::Key::Num3, eng::Key::Num4});
-  return keys;
+  if (!developer) return {eng::Key::Escape, eng::Key::Space};
+  return {eng::Key::Escape, eng::Key::Space, eng::Key::W,    eng::Key::S,
+          eng::Key::Num1,   eng::Key::Num2,  eng::Key::Num3, eng::Key::Num4};
 }
 
 std::string keyName(eng::Key k) {

@@ -72,11 +72,8 @@ eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
 }
 
 eng::Routine Bot::WaitFor(bool (*ready)(const Controller&), const char* what) {
-  float waited = 0;
-  co_await eng::waitUntil([this, ready, &waited] {
-    waited += eng::time().deltaTime();
-    return !controller || controller->gameFinished || ready(*controller) || waited > patience;
-  });
+  auto done = [this, ready] { return !controller || controller->gameFinished || ready(*controller); };
+  co_await eng::waitAny(eng::waitUntil(done), eng::waitSeconds(patience));
   if (controller && !controller->gameFinished && !ready(*controller)) finish(false, what);
 }
 

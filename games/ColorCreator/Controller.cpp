@@ -346,17 +346,17 @@ void Controller::Restart2() {
 }
 
 void Controller::Talk(float seconds) {
-  if (seconds <= 0) return;
-  eng::SkeletonAnimation* rig = nilo ? nilo->get<eng::SkeletonAnimation>() : nullptr;
-  if (!rig) return;
+  if (seconds <= 0 || !nilo) return;
   talkLeft_ += seconds;
-  if (rig->state().current(0) != "talk") rig->setAnimation(0, "talk", true);
-  if (!talking_) talkRoutine_ = startRoutine(TalkFor());
+  if (!talking_) startRoutine(TalkFor());
 }
 
 eng::Routine Controller::TalkFor() {
+  // Nilo talks while the narration lasts; a cheer or a shake of the head plays out first.
   talking_ = true;
   while (talkLeft_ > 0) {
+    eng::SkeletonAnimation* rig = nilo ? nilo->get<eng::SkeletonAnimation>() : nullptr;
+    if (rig && rig->state().current(0) == "idle") rig->setAnimation(0, "talk", true);
     co_await eng::nextFrame();
     talkLeft_ -= eng::time().deltaTime();
   }
@@ -367,9 +367,7 @@ eng::Routine Controller::TalkFor() {
 }
 
 void Controller::React(const char* animation) {
-  stopRoutine(talkRoutine_);
-  talkLeft_ = 0;
-  talking_ = false;
+  talkLeft_ = 0;  // what was being said is over; what follows the reaction is added after it
   eng::SkeletonAnimation* rig = nilo ? nilo->get<eng::SkeletonAnimation>() : nullptr;
   if (!rig) return;
   rig->setAnimation(0, animation, false);

@@ -124,7 +124,7 @@ class Controller : public Level {
   bool handActive() const;
   void ShowHand(eng::Vec2 from);
 
-  eng::RoutineHandle fillRoutine_, blendRoutine_, hideRoutine_, talkRoutine_;
+  eng::RoutineHandle fillRoutine_, blendRoutine_, hideRoutine_;
   eng::Ref<eng::Object> hiding_;  // the cup HidePaintBucket will take away
   bool blending_ = false;
   bool handOnCheck_ = false;  // the hand taps the check button already

@@ -87,6 +87,25 @@ TEST_F(ColorCreatorPlay, TwoPaintsPouredBlendIntoTheirMixAndARightCheckScores) {
   EXPECT_EQ(calls("narration:ColorCreator_Make").size(), 2u);
 }
 
+// The next colour is said as Nilo cheers; his talking must wait for the cheer to play out.
+TEST_F(ColorCreatorPlay, NiloCheersARightMixThenTellsTheNextColour) {
+  narrationLengths["ColorCreator_Make"] = 1.5f;
+  for (const auto& n : table.mix)
+    for (const auto& m : n) narrationLengths[m.clip] = 0.8f;
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(mix(*c, bucketsFor(*c)));
+  tap(c->check);
+  EXPECT_EQ(niloPlays(*c), "ok");
+  frames(20);
+  EXPECT_EQ(niloPlays(*c), "ok") << "the cheer is not cut short by the next colour's name";
+  ASSERT_TRUE(framesUntil([this, c] { return niloPlays(*c) != "ok"; }, 120));
+  frames(1);
+  EXPECT_EQ(niloPlays(*c), "talk");
+  frames(150);
+  EXPECT_EQ(niloPlays(*c), "idle");
+}
+
 TEST_F(ColorCreatorPlay, AWrongMixIsAGentleNoAndTheSameColourIsAskedForAgain) {
   Controller* c = openGame();
   ASSERT_NE(c, nullptr);

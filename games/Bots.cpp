@@ -8,6 +8,7 @@
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Racing/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
@@ -39,6 +40,7 @@ void registerBots() {
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
+  Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
 }
 

@@ -14,6 +14,7 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/Racing/RacingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
@@ -43,6 +44,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 5, Tracing::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 8, Racing::buildScene);
   registerGame(list, 11, ColorCreator::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

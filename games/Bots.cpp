@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Bonding/Bot.h"
+#include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
@@ -42,6 +43,7 @@ void registerBots() {
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
+  Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
 }
 
 }  // namespace game

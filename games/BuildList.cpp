@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
@@ -46,6 +47,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 8, Racing::buildScene);
   registerGame(list, 9, SleepSheep::buildScene);
+  registerGame(list, 11, ColorCreator::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

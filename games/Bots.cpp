@@ -6,6 +6,7 @@
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/ShopList/Bot.h"
 #include "games/Topos/Bot.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void registerBots() {
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
+  Bots::add("PaintShopping", [](eng::Object& host) { ShopList::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
@@ -36,6 +37,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 10, ShopList::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

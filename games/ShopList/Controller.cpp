@@ -353,7 +353,13 @@ void Controller::Update2() {
   }
 }
 
-void Controller::End2() { LetGo(); }
+void Controller::End2() {
+  // Ended without a check (the developer's W): no drag or demonstration goes on behind the pop-up.
+  LetGo();
+  if (::Hand* h = hand.get()) h->object().destroy();
+  hand = {};
+  inviting_ = false;
+}
 
 void Controller::Restart2() { ManagerScenes::LoadScene("PaintShopping"); }
 

@@ -9,6 +9,10 @@
 #include "games/ShopList/ShoppingCart.h"
 
 namespace ShopList {
+namespace {
+/// A finger that moved less than this between press and release tapped.
+constexpr float kTapPixels = 20;
+}  // namespace
 
 void DragDropShop::onPointerDown(const eng::PointerEventData& data) {
   Controller* c = controller.get();
@@ -47,13 +51,12 @@ void DragDropShop::onPointerUp(const eng::PointerEventData& data) {
   // Let go over the cart, the bucket lands in it, even when the physics step has not yet seen
   // it there (a quick flick ends in the frame it arrives).
   ShoppingCart* cart = c->cart();
-  if (cart && d->activeSelf() && (c->mouseOnCart || cart->Holds(d->transform().position().xy()))) cart->Take(*d);
+  const bool overCart = cart && (c->mouseOnCart || cart->Holds(d->transform().position().xy()));
+  if (overCart && d->activeSelf()) cart->Take(*d);
   d->setActive(false);
-}
-
-void DragDropShop::onPointerClick(const eng::PointerEventData& data) {
-  if (data.finger != 0) return;
-  if (Controller* c = controller.get()) c->SayPaint(paint);
+  // Let go where it was taken, it was a tap: the bucket's paint is named. (The bucket that came
+  // into the finger covers the shelf, so the press never ends as a click on the shelf itself.)
+  if (!overCart && eng::Vec2::distance(data.pressScreenPosition, data.screenPosition) < kTapPixels) c->SayPaint(paint);
 }
 
 }  // namespace ShopList

@@ -1,7 +1,7 @@
 #pragma once
 // A bucket on the shelf. Pressed, a bucket of its paint comes into the finger (the controller's
-// `dragging` picture) and follows it; let go over the cart it lands there. A tap without a drag
-// says the paint's name.
+// `dragging` picture) and follows it; let go over the cart it lands there. A tap (let go where
+// it was pressed) says the paint's name.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,7 +24,6 @@ class DragDropShop : public eng::Component, public eng::PointerHandler {
 
   void onPointerDown(const eng::PointerEventData& data) override;
   void onPointerUp(const eng::PointerEventData& data) override;
-  void onPointerClick(const eng::PointerEventData& data) override;
 
  protected:
   void update() override;

@@ -219,6 +219,7 @@ eng::Template introduction() {
 /// The hand that shows the first moves, carrying a bucket of the line's paint.
 void buildHand(Controller& c) {
   Hand& hand = components::buildHand();
+  hand.moveCurve = eng::AnimationCurve{{0.f, 0.f}, {1.f, 1.f}};  // it carries the bucket across, steadily
   Object& carried = Object::create("Carried", &hand.object());
   carried.transform().setLocalPosition({0.05f, -0.2f, 0});
   auto& picture = sprite(carried, "", {L::kSlotWidth * 1.2f, L::kSlotWidth * 1.2f * L::kBucketSize.y}, kCarried, {0.5f, 0.5f});

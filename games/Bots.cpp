@@ -3,10 +3,12 @@
 #include <map>
 
 #include "games/Bonding/Bot.h"
+#include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/ShopList/Bot.h"
+#include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
 
 namespace game {
@@ -29,11 +31,13 @@ void Bots::clear() { registry().clear(); }
 void registerBots() {
   // One line per game bot, as the games are built.
   Bots::add("Labyrinth", [](eng::Object& host) { Labyrinth::Bot::playInStory(host); });
+  Bots::add("Crosswords", [](eng::Object& host) { Crossword::Bot::playInStory(host); });
   Bots::add("Directions", [](eng::Object& host) { Directions::Bot::playInStory(host); });
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("PaintShopping", [](eng::Object& host) { ShopList::Bot::playInStory(host); });
+  Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
 }
 
 }  // namespace game

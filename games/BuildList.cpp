@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
 #include "menus/MenuScenes.h"
 
@@ -36,6 +38,8 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 1, FireStation::buildScene);
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
+  registerGame(list, 4, Tamagochi::buildScene);
+  registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 10, ShopList::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});

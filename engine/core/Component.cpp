@@ -12,7 +12,9 @@
 namespace eng {
 
 Component::~Component() {
-  if (!routines_.empty() && Engine::exists()) stopAllRoutines();
+  if (!Engine::exists()) return;
+  if (!routines_.empty()) stopAllRoutines();
+  if (effective_) Engine::current().lifecycle().forget(*this);
 }
 
 Transform& Component::transform() const { return object_->transform(); }
@@ -25,13 +27,14 @@ void Component::setEnabled(bool on) {
 
 void Component::destroy() { Engine::current().lifecycle().markForDeletion(*this); }
 
-RoutineHandle Component::startRoutine(Routine routine) {
+RoutineHandle Component::startRoutine(detail::Frame routine) {
   if (!object_->activeInHierarchy() || destroyed_) {
     log::warn("Routine not started: '{}' is inactive or deleted ({})", object_->path(), typeName());
+    if (routine) routine.handle.destroy();
     return {};
   }
   std::erase_if(routines_, [](RoutineHandle h) { return !Engine::current().routines().running(h); });
-  RoutineHandle h = Engine::current().routines().start(std::move(routine), id(), typeName() + " on '" + object_->name() + "'");
+  RoutineHandle h = Engine::current().routines().start(routine, id(), typeName() + " on '" + object_->name() + "'");
   if (Engine::current().routines().running(h)) routines_.push_back(h);
   return h;
 }

@@ -4,6 +4,7 @@
 // effective state changes, start before its first update, update and lateUpdate every frame,
 // fixedUpdate every physics step, onDestroy when it is deleted.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -32,8 +33,10 @@ class Component : public Entity {
   void destroy();
   bool destroyPending() const { return destroyPending_; }
 
-  /// Starts a routine owned by this component; it runs at once up to its first wait.
-  RoutineHandle startRoutine(Routine routine);
+  /// Starts a routine owned by this component; it runs at once up to its first wait. (The
+  /// value of a routine of values started this way is dropped; await it to get it.)
+  template <class T> RoutineHandle startRoutine(RoutineOf<T> routine) { return startRoutine(routine.release()); }
+  RoutineHandle startRoutine(detail::Frame routine);
   /// Stops one of this component's routines; unknown or finished handles are ignored.
   void stopRoutine(RoutineHandle handle);
   /// Stops every routine this component started.
@@ -62,6 +65,20 @@ class Component : public Entity {
   friend class Engine;
   friend class Lifecycle;
   friend struct ComponentRetirer;
+  /// True when T runs Component's own, empty hook: no class between Component and T declares
+  /// it (a hook declared again is either seen with its class's type or out of reach here).
+  template <class T> static constexpr bool keepsEmptyUpdate() {
+    if constexpr (requires { &T::update; }) return std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    else return false;
+  }
+  template <class T> static constexpr bool keepsEmptyLateUpdate() {
+    if constexpr (requires { &T::lateUpdate; }) return std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    else return false;
+  }
+  template <class T> static constexpr bool keepsEmptyFixedUpdate() {
+    if constexpr (requires { &T::fixedUpdate; }) return std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    else return false;
+  }
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -28,10 +28,67 @@ void Lifecycle::endBuild() {
   }
 }
 
-void Lifecycle::attached(Component& c) {
-  behaviours_.push_back(c.id());
+void Lifecycle::attached(Component& c, FrameHooks hooks) {
+  if (hooks.update) updates_.push_back(c.id());
+  if (hooks.lateUpdate) lateUpdates_.push_back(c.id());
+  if (hooks.fixedUpdate) fixedUpdates_.push_back(c.id());
   startQueue_.push_back(c.id());
   refresh(c);
+}
+
+void Lifecycle::setEffective(Component& c, bool on) {
+  c.effective_ = on;
+  // Registries first: a hook that switches the component back finds them in step.
+  for (const auto& r : registries_) {
+    if (on)
+      r->enabled(c);
+    else
+      r->disabled(c);
+  }
+}
+
+void Lifecycle::forget(const Component& c) {
+  for (const auto& r : registries_) r->disabled(c);
+}
+
+ComponentRegistry& Lifecycle::registry(ComponentRegistry::Describe describe) {
+  for (std::size_t i = 0; i < describes_.size(); ++i)
+    if (describes_[i] == describe) return *registries_[i];
+  auto owned = std::make_unique<ComponentRegistry>(*this, describe);
+  ComponentRegistry& r = *owned;
+  // Take in what is enabled already, wherever it is.
+  auto visit = [&r](auto& self, Object& o) -> void {
+    for (const auto& c : o.components_)
+      if (c->effective_) r.enabled(*c);
+    for (const auto& child : o.children_) self(self, *child);
+  };
+  SceneManager& sm = Engine::current().scenes();
+  for (std::size_t i = 0; i < sm.count(); ++i)
+    for (const auto& root : sm.at(i)->roots_) visit(visit, *root);
+  for (const auto& root : sm.persistent().roots_) visit(visit, *root);
+  registries_.push_back(std::move(owned));
+  describes_.push_back(describe);
+  return r;
+}
+
+void Lifecycle::numberObjects() {
+  if (numberedFor_ == orderVersion_) return;
+  numberedFor_ = orderVersion_;
+  std::uint32_t next = 0;
+  auto visit = [&next](auto& self, Object& o) -> void {
+    if (!o.activeInHierarchy_) return;
+    o.order_ = next++;
+    for (const auto& child : o.children_) self(self, *child);
+  };
+  SceneManager& sm = Engine::current().scenes();
+  for (std::size_t i = 0; i < sm.count(); ++i)
+    for (const auto& root : sm.at(i)->roots_) visit(visit, *root);
+  for (const auto& root : sm.persistent().roots_) visit(visit, *root);
+}
+
+std::uint32_t Lifecycle::hierarchyIndex(const Object& o) {
+  numberObjects();
+  return o.order_;
 }
 
 void Lifecycle::refresh(Component& c) {
@@ -52,7 +109,7 @@ void Lifecycle::refresh(Component& c) {
   }
   const bool want = c.enabled_ && o.activeInHierarchy_;
   if (want == c.effective_) return;
-  c.effective_ = want;
+  setEffective(c, want);
   if (want)
     c.onEnable();
   else
@@ -80,7 +137,7 @@ struct ComponentRetirer {
   static void disable(Component& c) {
     c.stopAllRoutines();
     if (c.effective_) {
-      c.effective_ = false;
+      Engine::current().lifecycle().setEffective(c, false);
       c.onDisable();
     }
   }
@@ -178,34 +235,30 @@ void Lifecycle::runStartAndUpdate() {
     c->started_ = true;
     c->start();
   }
-  const std::size_t n = behaviours_.size();
+  forEachLive(updates_, [](Component& c) { c.update(); });
+}
+
+template <class F> void Lifecycle::forEachLive(std::vector<Id>& list, F&& f) {
+  // By index up to the length at the start: hooks may add components (they start next frame).
+  const std::size_t n = list.size();
   std::size_t dead = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    auto* c = static_cast<Component*>(Entity::find(behaviours_[i]));
+    auto* c = static_cast<Component*>(Entity::find(list[i]));
     if (!c) {
       ++dead;
       continue;
     }
-    if (c->effective_ && c->started_ && !c->destroyed_) c->update();
+    if (c->effective_ && c->started_ && !c->destroyed_) f(*c);
   }
-  if (dead > 64 && dead * 4 > n)
-    std::erase_if(behaviours_, [](Id id) { return Entity::find(id) == nullptr; });
-}
-
-template <class F> void Lifecycle::forEachLive(F&& f) {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    auto* c = static_cast<Component*>(Entity::find(behaviours_[i]));
-    if (c && c->effective_ && c->started_ && !c->destroyed_) f(*c);
-  }
+  if (dead > 64 && dead * 4 > n) std::erase_if(list, [](Id id) { return Entity::find(id) == nullptr; });
 }
 
 void Lifecycle::runLateUpdate() {
-  forEachLive([](Component& c) { c.lateUpdate(); });
+  forEachLive(lateUpdates_, [](Component& c) { c.lateUpdate(); });
 }
 
 void Lifecycle::runFixedUpdate() {
-  forEachLive([](Component& c) { c.fixedUpdate(); });
+  forEachLive(fixedUpdates_, [](Component& c) { c.fixedUpdate(); });
 }
 
 }  // namespace eng

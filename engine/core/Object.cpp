@@ -28,14 +28,15 @@ Object& Object::create(std::string name, Object* parent) {
     s->roots_.push_back(std::move(owned));
   }
   o.activeInHierarchy_ = (parent ? parent->activeInHierarchy_ : true) && o.activeSelf_;
+  Engine::current().lifecycle().activeObjectsChanged();
   return o;
 }
 
-void Object::attach(std::unique_ptr<Component> component) {
+void Object::attach(std::unique_ptr<Component> component, FrameHooks hooks) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
-  Engine::current().lifecycle().attached(c);
+  Engine::current().lifecycle().attached(c, hooks);
 }
 
 void Object::setActive(bool active) {
@@ -49,6 +50,7 @@ void Object::refreshActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Lifecycle& life = Engine::current().lifecycle();
+  life.activeObjectsChanged();
   // Index loops: hooks may add components or children, and deletion is deferred, so nothing
   // is removed under our feet.
   for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -99,6 +101,8 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
     scene_ = home;
     home->roots_.push_back(std::move(owned));
   }
+  transform_.parentMoved();
+  Engine::current().lifecycle().hierarchyReshaped();
   if (worldPositionStays) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);
@@ -125,6 +129,7 @@ void Object::setSiblingIndex(int index) {
   std::unique_ptr<Object> owned = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
+  Engine::current().lifecycle().hierarchyReshaped();
 }
 
 Object* Object::find(std::string_view path) const {

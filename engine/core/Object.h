@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -62,7 +63,8 @@ class Object final : public Entity {
   template <class T, class... A> T& add(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), FrameHooks{!Component::keepsEmptyUpdate<T>(), !Component::keepsEmptyLateUpdate<T>(),
+                                        !Component::keepsEmptyFixedUpdate<T>()});
     return ref;
   }
   /// The first component of type T (also a base or interface), or null.
@@ -108,7 +110,7 @@ class Object final : public Entity {
   friend class Scene;
   friend class SceneManager;
   explicit Object(std::string name);
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, FrameHooks hooks);
   void refreshActive();
   template <class T> void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -124,6 +126,7 @@ class Object final : public Entity {
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   bool retiring_ = false;  // being deleted right now: counts as inactive
+  std::uint32_t order_ = 0;  // place among active objects in hierarchy order (see Lifecycle)
   Transform transform_;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on roots only

@@ -178,6 +178,7 @@ void SceneManager::merge(Scene& source, Scene& destination) {
     destination.roots_.push_back(std::move(r));
   }
   source.roots_.clear();
+  Engine::current().lifecycle().hierarchyReshaped();
   source.loaded_ = false;
   if (active_.get() == &source) active_ = destination;
   forget(source);
@@ -206,6 +207,7 @@ void SceneManager::keepAcrossLoads(Object& object) {
   from->roots_.erase(it);
   object.scene_ = persistent_.get();
   persistent_->roots_.push_back(std::move(owned));
+  Engine::current().lifecycle().hierarchyReshaped();
 }
 
 Object* SceneManager::find(std::string_view path) const {

@@ -34,6 +34,8 @@ Affine Affine::inverse() const {
 }
 
 Affine Transform::local() const {
+  if (!localDirty_) return local_;
+  localDirty_ = false;
   float rad = localRotation_ * kDegToRad;
   float cs = std::cos(rad), sn = std::sin(rad);
   Affine m;
@@ -45,29 +47,39 @@ Affine Transform::local() const {
   m.ty = localPosition_.y;
   m.z = localPosition_.z;
   m.zScale = localScale_.z;
+  local_ = m;
   return m;
 }
 
-Affine Transform::world() const {
-  Affine m = local();
-  for (Object* p = owner_->parent(); p; p = p->parent()) m = p->transform().local() * m;
-  return m;
+const Affine& Transform::world() const {
+  if (worldDirty_) {
+    const Object* p = owner_->parent();
+    world_ = p ? p->transform().world() * local() : local();
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+void Transform::parentMoved() {
+  if (worldDirty_) return;  // and so is everything below
+  worldDirty_ = true;
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().parentMoved();
 }
 
 Vec3 Transform::position() const {
-  Affine m = world();
+  const Affine& m = world();
   return {m.tx, m.ty, m.z};
 }
 
 void Transform::setPosition(Vec3 worldPos) {
   Object* p = owner_->parent();
   if (!p) {
-    localPosition_ = worldPos;
+    setLocalPosition(worldPos);
     return;
   }
   Affine inv = p->transform().world().inverse();
   Vec2 l = inv.apply(worldPos.xy());
-  localPosition_ = {l.x, l.y, inv.z + inv.zScale * worldPos.z};
+  setLocalPosition({l.x, l.y, inv.z + inv.zScale * worldPos.z});
 }
 
 float Transform::rotation() const {
@@ -78,7 +90,7 @@ float Transform::rotation() const {
 
 void Transform::setRotation(float degrees) {
   Object* p = owner_->parent();
-  localRotation_ = p ? degrees - p->transform().rotation() : degrees;
+  setLocalRotation(p ? degrees - p->transform().rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The placement of a scene object: local position (z is depth), rotation about the view axis
-// in degrees counter-clockwise, and scale, relative to the parent object.
+// in degrees counter-clockwise, and scale, relative to the parent object. The map to the world
+// is kept between calls and made again only after this transform or a parent changed.
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -22,12 +23,21 @@ class Transform {
   explicit Transform(Object& owner) : owner_(&owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    changed();
+  }
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  void setLocalScale(float s) { localScale_ = {s, s, s}; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    changed();
+  }
+  void setLocalScale(float s) { setLocalScale(Vec3{s, s, s}); }
 
   /// World position; z is the accumulated depth.
   Vec3 position() const;
@@ -51,17 +61,30 @@ class Transform {
   Vec2 up() const;
 
   /// The map from local to world space.
-  Affine world() const;
+  const Affine& world() const;
   /// The map from this transform's own space to its parent's.
   Affine local() const;
 
   Object& object() const { return *owner_; }
 
  private:
+  friend class Object;
+  /// This transform moved: its world map and those of everything below it are out of date.
+  void changed() {
+    localDirty_ = true;
+    parentMoved();
+  }
+  void parentMoved();
+
   Object* owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  // Kept maps. A transform whose world map is out of date has only out-of-date ones below it.
+  mutable Affine local_;
+  mutable Affine world_;
+  mutable bool localDirty_ = true;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace eng

@@ -8,41 +8,39 @@
 namespace eng {
 namespace {
 
-std::vector<PointerHandler*> handlersOf(const Object& o) {
-  std::vector<PointerHandler*> out;
-  for (const auto& c : o.components())
-    if (c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<PointerHandler*>(c.get())) out.push_back(h);
-  return out;
+PointerHandler* handlerOf(const ComponentRegistry& handlers, const Component& c) {
+  const ComponentRegistry::Member* m = handlers.find(c);
+  return m ? static_cast<PointerHandler*>(m->facet) : nullptr;
 }
 
-/// The hit object or its nearest parent with a handler (taking drags when asked).
-Object* handlerObject(Object* o, bool forDrag) {
+}  // namespace
+
+/// The hit object or its nearest parent with an enabled handler (taking drags when asked).
+Object* PointerDispatcher::handlerObject(Object* o, bool forDrag) const {
   for (; o; o = o->parent()) {
     if (!o->activeInHierarchy()) continue;
-    for (PointerHandler* h : handlersOf(*o))
-      if (!forDrag || h->handlesDrag()) return o;
+    for (const auto& c : o->components())
+      if (PointerHandler* h = handlerOf(handlers_, *c); h && (!forDrag || h->handlesDrag())) return o;
   }
   return nullptr;
 }
 
-template <class F> void send(const Ref<Object>& target, F&& call) {
+template <class F> void PointerDispatcher::send(const Ref<Object>& target, F&& call) {
   Object* o = target.get();
   if (!o) return;
   // gather handles first: a handler may add or delete components while it runs
   std::vector<Ref<Component>> refs;
   for (const auto& c : o->components())
-    if (dynamic_cast<PointerHandler*>(c.get())) refs.emplace_back(c.get());
+    if (handlers_.admits(*c)) refs.emplace_back(c.get());
   for (const Ref<Component>& r : refs) {
     Component* c = r.get();
-    if (!c || !c->isActiveAndEnabled()) continue;
-    call(*dynamic_cast<PointerHandler*>(c));
+    if (!c) continue;
+    if (PointerHandler* h = handlerOf(handlers_, *c)) call(*h);  // enabled now
   }
 }
 
-}  // namespace
-
-PointerDispatcher::PointerDispatcher(Engine& engine) : engine_(engine) {
+PointerDispatcher::PointerDispatcher(Engine& engine)
+    : engine_(engine), handlers_(engine.lifecycle().registryOf<PointerHandler>()) {
   engine.service<HitTestRegistry>();
   engine.stage(Stage::Input).subscribe(this, [this] { dispatch(); });
 }

@@ -4,10 +4,12 @@
 // the nearest object from the hit up its parents that has a handler; release goes to the
 // pressed object wherever it happens; click only when released over the pressed object and no
 // drag began; drags go to the nearest handler that takes drags; enter and exit while held.
+// Handlers are registered as they are enabled, so finding one asks no component what it is.
 #include <array>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandler.h"
@@ -45,8 +47,11 @@ class PointerDispatcher : public Service {
   };
   void dispatch();
   void handle(const PointerEvent& e);
+  Object* handlerObject(Object* o, bool forDrag) const;
+  template <class F> void send(const Ref<Object>& target, F&& call);
 
   Engine& engine_;
+  ComponentRegistry& handlers_;  // enabled pointer handlers
   std::array<Finger, Input::kMaxFingers> fingers_{};
 };
 

@@ -4,35 +4,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WorldRegistry.h"
 
 namespace eng {
-namespace {
-
-Camera* findMain(Object& o) {
-  if (!o.activeInHierarchy()) return nullptr;
-  for (auto* c : o.getAll<Camera>())
-    if (c->isActiveAndEnabled() && c->isMain && !c->target) return c;
-  for (std::size_t i = 0; i < o.childCount(); ++i)
-    if (Camera* c = findMain(*o.child(i))) return c;
-  return nullptr;
-}
-
-Camera* findMain(const Scene& s) {
-  for (Object* root : s.rootObjects())
-    if (Camera* c = findMain(*root)) return c;
-  return nullptr;
-}
-
-}  // namespace
-
 Camera* Camera::main() {
   if (!Engine::exists()) return nullptr;
-  SceneManager& sm = Engine::current().scenes();
-  if (Scene* a = sm.active())
-    if (Camera* c = findMain(*a)) return c;
-  for (std::size_t i = sm.count(); i-- > 0;)
-    if (Camera* c = findMain(*sm.at(i))) return c;
-  return findMain(sm.persistent());
+  return Engine::current().service<WorldRegistry>().mainCamera();
 }
 
 Vec2 Camera::viewPixels() const {

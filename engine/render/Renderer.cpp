@@ -15,10 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RotateSurface.h"
-#include "engine/render/SceneWalk.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldPass.h"
+#include "engine/render/WorldRegistry.h"
 
 namespace eng {
 namespace {
@@ -89,11 +89,8 @@ void Renderer::renderNow() {
   SDL_RenderClear(sdl_);
 
   std::vector<Camera*> offscreen, onscreen;
-  walkScenes(engine_, [&](Object& o) {
-    for (Camera* c : o.getAll<Camera>())
-      if (c->isActiveAndEnabled()) (c->target ? offscreen : onscreen).push_back(c);
-    return true;
-  });
+  engine_.service<WorldRegistry>().cameras(cameras_);
+  for (Camera* c : cameras_) (c->target ? offscreen : onscreen).push_back(c);
   auto byOrder = [](Camera* a, Camera* b) { return a->drawOrder < b->drawOrder; };
   std::stable_sort(offscreen.begin(), offscreen.end(), byOrder);
   std::stable_sort(onscreen.begin(), onscreen.end(), byOrder);
@@ -125,9 +122,11 @@ void Renderer::drawCamera(Camera& camera, Painter& painter) {
                            static_cast<Uint8>(clamp01(b.b) * 255), static_cast<Uint8>(clamp01(b.a) * 255));
     SDL_RenderClear(sdl_);
   }
-  WorldPass pass(*this, engine_, camera, painter);
+  WorldPass pass(*this, engine_, camera, painter, view_);
   pass.gather();
   pass.draw();
+  view_.items.clear();  // lets go of the textures it held; the storage stays for the next camera
+  view_.masks.clear();
 }
 
 Color Renderer::pixel(int x, int y) const {

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
+#include "engine/render/WorldRegistry.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -112,6 +113,8 @@ class Renderer : public Service {
   int scratchW_ = 0, scratchH_ = 0;
   FramePresenter* presenter_ = nullptr;
   SubscriptionId renderSub_ = 0;
+  std::vector<Camera*> cameras_;  // kept from frame to frame, as is the view
+  WorldView view_;
   friend class WorldPass;
 };
 

@@ -23,7 +23,7 @@ SpriteLibrary& SpriteLibrary::shared() {
 SpriteLibrary::Entry& SpriteLibrary::load(std::string_view name) {
   auto it = entries_.find(name);
   if (it != entries_.end()) return it->second;
-  Entry& e = entries_[std::string(name)];
+  Entry& e = entries_.try_emplace(std::string(name)).first->second;
   const std::string rel = "art/" + std::string(name) + ".svg";
   auto path = resources::find(rel);
   if (!path) {

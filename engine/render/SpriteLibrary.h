@@ -3,9 +3,10 @@
 // ("showcase/star"). Each file is read once; the renderer asks for rasterised copies at the
 // pixel sizes it needs and caches them. One library serves the whole process.
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,9 +46,13 @@ class SpriteLibrary {
     std::vector<char> svg;
     SpriteInfo info;
   };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   Entry& load(std::string_view name);
   static bool measure(Entry& e);
-  std::map<std::string, Entry, std::less<>> entries_;
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;  // entries stay put
   std::uint64_t rasterisations_ = 0;
 };
 

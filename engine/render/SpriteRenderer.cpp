@@ -19,13 +19,13 @@ Vec2 SpriteRenderer::drawSize() const {
 SpriteQuad SpriteRenderer::quad() const {
   SpriteQuad q;
   q.sprite = sprite;
-  // The quad's local space has the sprite's centre at the origin; shift for the pivot.
-  const Vec2 s = drawSize();
-  const Vec2 natural = [&] {
-    if (texture) return Vec2{texture->width() / kPixelsPerUnit, texture->height() / kPixelsPerUnit};
-    const SpriteInfo* info = sprite.empty() ? nullptr : SpriteLibrary::shared().info(sprite);
-    return info ? info->size() : s;
-  }();
+  // The quad's local space has the sprite's centre at the origin; shift for the pivot. (The
+  // sizes of drawSize, with the sprite looked up once.)
+  const SpriteInfo* info = !texture && !sprite.empty() ? SpriteLibrary::shared().info(sprite) : nullptr;
+  const Vec2 own = texture ? Vec2{texture->width() / kPixelsPerUnit, texture->height() / kPixelsPerUnit}
+                           : (info ? info->size() : Vec2{});
+  const Vec2 s = size.x > 0 && size.y > 0 ? size : own;
+  const Vec2 natural = texture || info ? own : s;
   Affine local;
   local.a = natural.x > 0 ? s.x / natural.x : 1;
   local.d = natural.y > 0 ? s.y / natural.y : 1;

@@ -8,15 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SceneWalk.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
 
-WorldPass::WorldPass(Renderer& renderer, Engine& engine, Camera& camera, Painter& painter)
-    : renderer_(renderer), engine_(engine), camera_(camera), painter_(painter) {
+WorldPass::WorldPass(Renderer& renderer, Engine& engine, Camera& camera, Painter& painter, WorldView& view)
+    : renderer_(renderer), engine_(engine), camera_(camera), painter_(painter), view_(view), items_(view.items), masks_(view.masks) {
   camPos_ = camera.transform().position().xy();
   ppu_ = camera.pixelsPerUnit();
   half_ = camera.viewPixels() * 0.5f;
@@ -24,60 +23,7 @@ WorldPass::WorldPass(Renderer& renderer, Engine& engine, Camera& camera, Painter
 
 Vec2 WorldPass::toScreen(Vec2 world) const { return (world - camPos_) * ppu_ + half_; }
 
-void WorldPass::quad(const SpriteQuad& q) {
-  Item it;
-  it.q = q;
-  it.sequence = sequence_++;
-  items_.push_back(std::move(it));
-}
-
-void WorldPass::gather() {
-  walkScenes(engine_, [&](Object& o) {
-    const int layer = o.layer();
-    if (layer >= 0 && layer < 32 && !(camera_.cullingMask & (1u << layer))) return true;
-    for (const auto& c : o.components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
-        if (sr->sprite.empty() && !sr->texture) continue;
-        Item it;
-        it.q = sr->quad();
-        it.texture = sr->texture;
-        it.mask = sr->maskInteraction;
-        it.sequence = sequence_++;
-        items_.push_back(std::move(it));
-      } else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) {
-        Item it;
-        it.line = true;
-        it.triangles = lr->triangulate();
-        it.q.tint = lr->color;
-        it.q.blend = lr->blend;
-        it.q.sortingLayer = lr->sortingLayer;
-        it.q.sortingOrder = lr->sortingOrder;
-        it.q.depth = o.transform().position().z;
-        it.sequence = sequence_++;
-        items_.push_back(std::move(it));
-      } else if (auto* m = dynamic_cast<SpriteMask*>(c.get())) {
-        if (m->sprite.empty()) continue;
-        const SpriteInfo* info = SpriteLibrary::shared().info(m->sprite);
-        if (!info) continue;
-        const Vec2 size = (m->size.x > 0 && m->size.y > 0) ? m->size : info->size();
-        Affine local;
-        local.tx = (0.5f - m->pivot.x) * size.x;
-        local.ty = (0.5f - m->pivot.y) * size.y;
-        masks_.push_back({m, o.transform().world() * local, size});
-      } else if (auto* d = dynamic_cast<Drawable*>(c.get())) {
-        d->collectDraws(*this);
-      }
-    }
-    return true;
-  });
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.q.sortingLayer != b.q.sortingLayer) return a.q.sortingLayer < b.q.sortingLayer;
-    if (a.q.sortingOrder != b.q.sortingOrder) return a.q.sortingOrder < b.q.sortingOrder;
-    if (a.q.depth != b.q.depth) return a.q.depth > b.q.depth;  // far first
-    return a.sequence < b.sequence;
-  });
-}
+void WorldPass::gather() { engine_.service<WorldRegistry>().collect(camera_, view_); }
 
 bool WorldPass::screenCorners(const Item& item, Vec2 out[4], Vec2& naturalPixels) const {
   Vec2 natural;
@@ -204,7 +150,7 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
 
   clearBox();
   for (int m : masks) {
-    const Mask& mk = masks_[static_cast<std::size_t>(m)];
+    const WorldMask& mk = masks_[static_cast<std::size_t>(m)];
     Item shape;
     shape.q.sprite = mk.mask->sprite;
     const SpriteInfo* info = SpriteLibrary::shared().info(mk.mask->sprite);

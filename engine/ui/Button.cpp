@@ -16,7 +16,11 @@ bool Button::isInteractable() const { return interactable && CanvasGroup::allows
 
 void Button::applyTint() {
   Graphic* g = targetGraphic.get();
-  if (!g) g = get<Graphic>();
+  if (!g) {
+    // The first graphic stays the first while it lives: components are only ever added after it.
+    g = ownGraphic_.get();
+    if (!g) ownGraphic_ = g = get<Graphic>();
+  }
   if (!g) return;
   if (!isInteractable()) g->tint = disabledColor;
   else g->tint = pressed_ && over_ ? pressedColor : normalColor;

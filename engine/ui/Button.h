@@ -42,6 +42,7 @@ class Button : public Component, public PointerHandler {
 
  private:
   void applyTint();
+  Ref<Graphic> ownGraphic_;  // the first graphic on the object, found once
   bool pressed_ = false;  // held down on the button
   bool over_ = false;     // and the pointer is over it
 };

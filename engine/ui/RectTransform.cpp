@@ -55,7 +55,10 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   if (auto* c = object().get<Canvas>()) return c->rect();
-  const Rect pr = parentRect();
+  return rectIn(parentRect());
+}
+
+Rect RectTransform::rectIn(Rect pr) const {
   const Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
   const Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
   const Vec3 scale = transform().localScale();

@@ -31,6 +31,8 @@ class RectTransform : public Component {
 
   /// The rectangle in canvas units, origin at the canvas's bottom left.
   Rect rect() const;
+  /// The rectangle in canvas units inside a given parent rectangle.
+  Rect rectIn(Rect parent) const;
   /// The rectangle in screen pixels.
   Rect screenRect() const;
   /// The rectangle of the parent in canvas units (the canvas's when the parent has none).

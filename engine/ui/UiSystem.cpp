@@ -1,10 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <optional>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
-#include "engine/render/SceneWalk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -14,47 +13,26 @@
 namespace eng {
 namespace {
 
-struct WalkState {
-  float alpha = 1;
-  bool blocks = true;
-  std::optional<Rect> clip;
-};
-
 Rect intersect(Rect a, Rect b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void visitObject(Object& o, WalkState state, const Canvas& canvas, float scale,
-                 const std::function<void(const UiVisit&)>& visit) {
-  if (!o.activeInHierarchy()) return;
-  if (auto* g = o.get<CanvasGroup>(); g && g->isActiveAndEnabled()) {
-    if (g->ignoreParentGroups) state = {1, true, state.clip};
-    state.alpha *= clamp01(g->alpha);
-    state.blocks = state.blocks && g->blocksRaycasts;
-  }
-  auto* rt = o.get<RectTransform>();
-  const Rect screen = rt ? rt->screenRect() : Rect{};
-  for (const auto& c : o.components()) {
-    auto* gr = dynamic_cast<Graphic*>(c.get());
-    if (!gr || !gr->isActiveAndEnabled() || !rt) continue;
-    visit(UiVisit{*gr, screen, state.clip ? &*state.clip : nullptr, state.alpha, state.blocks, canvas.sortingOrder, scale});
-  }
-  if (auto* m = o.get<RectMask>(); m && m->isActiveAndEnabled() && rt) {
-    const Rect view = Graphic::upright(screen);
-    state.clip = state.clip ? intersect(*state.clip, view) : view;
-  }
-  for (std::size_t i = 0; i < o.childCount(); ++i) {
-    Object& child = *o.child(i);
-    if (child.get<Canvas>()) continue;  // a nested canvas draws by its own order
-    visitObject(child, state, canvas, scale, visit);
-  }
-}
+Rect scaled(Rect r, float k) { return {r.x * k, r.y * k, r.w * k, r.h * k}; }
+
+template <class T> T* live(Id id) { return static_cast<T*>(Entity::find(id)); }
+template <class T> Id idOf(const T* c) { return c ? c->id() : Id{}; }
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      canvases_(engine.lifecycle().registryOf<Canvas>()),
+      graphics_(engine.lifecycle().registryOf<Graphic>()),
+      groups_(engine.lifecycle().registryOf<CanvasGroup>()),
+      masks_(engine.lifecycle().registryOf<RectMask>()),
+      rects_(engine.lifecycle().registryOf<RectTransform>()) {
   engine.service<HitTestRegistry>().add(this);
   engine.service<Renderer>().addOverlay(this);
 }
@@ -64,15 +42,115 @@ UiSystem::~UiSystem() {
   if (auto* r = engine_.findService<Renderer>()) r->removeOverlay(this);
 }
 
+bool UiSystem::stale() const {
+  const std::uint64_t now[6] = {canvases_.version(), graphics_.version(), groups_.version(),
+                                masks_.version(),    rects_.version(),    engine_.lifecycle().shapeVersion()};
+  return !built_ || !std::equal(std::begin(now), std::end(now), std::begin(builtFor_));
+}
+
+void UiSystem::rebuild() {
+  nodes_.clear();
+  entries_.clear();
+  ranges_.clear();
+  // A graphic belongs to the nearest object up from its own that carries a canvas (a nested
+  // canvas draws its own subtree), and is drawn by that object's enabled canvases.
+  std::unordered_map<const Object*, std::uint32_t> nodeOf;
+  std::unordered_map<const Object*, std::vector<Entry>> byCanvasObject;
+  std::vector<const Object*> path;
+  for (const ComponentRegistry::Member& m : graphics_.members()) {
+    auto* g = static_cast<Graphic*>(m.component);
+    path.clear();
+    const Object* top = nullptr;
+    for (const Object* p = &g->object(); p && !top; p = p->parent()) {
+      path.push_back(p);
+      if (p->get<Canvas>()) top = p;
+    }
+    if (!top) continue;  // under no canvas: not drawn
+    std::uint32_t node = UINT32_MAX;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {  // from the canvas's object down
+      const Object* p = *it;
+      auto [at, fresh] = nodeOf.try_emplace(p, static_cast<std::uint32_t>(nodes_.size()));
+      if (fresh) {
+        Node n;
+        n.parent = node;
+        if (p == top) n.canvas = idOf(p->get<Canvas>());
+        n.rect = idOf(p->get<RectTransform>());
+        n.group = idOf(p->get<CanvasGroup>());
+        n.mask = idOf(p->get<RectMask>());
+        nodes_.push_back(n);
+      }
+      node = at->second;
+    }
+    byCanvasObject[top].push_back({g, node});
+  }
+  for (const ComponentRegistry::Member& m : canvases_.members()) {
+    auto* c = static_cast<Canvas*>(m.component);
+    const auto it = byCanvasObject.find(&c->object());
+    const auto begin = static_cast<std::uint32_t>(entries_.size());
+    if (it != byCanvasObject.end()) entries_.insert(entries_.end(), it->second.begin(), it->second.end());
+    ranges_.push_back({c, begin, static_cast<std::uint32_t>(entries_.size())});
+  }
+  states_.assign(nodes_.size(), {});
+  builtFor_[0] = canvases_.version();
+  builtFor_[1] = graphics_.version();
+  builtFor_[2] = groups_.version();
+  builtFor_[3] = masks_.version();
+  builtFor_[4] = rects_.version();
+  builtFor_[5] = engine_.lifecycle().shapeVersion();
+  built_ = true;
+}
+
+void UiSystem::evaluate() {
+  // Parents come before their children in nodes_, so one pass in order sees every parent done.
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    NodeState& s = states_[i];
+    const auto* rt = live<RectTransform>(n.rect);
+    s.hasRect = rt != nullptr;
+    if (n.parent == UINT32_MAX) {
+      const Canvas* c = live<Canvas>(n.canvas);
+      s.scale = c ? c->scaleFactor() : 1.f;
+      s.rect = c ? c->rect() : Rect{};
+      s.alpha = 1;
+      s.blocks = true;
+      s.clip.reset();
+    } else {
+      const NodeState& p = states_[n.parent];
+      s.scale = p.scale;
+      s.rect = rt ? rt->rectIn(p.rect) : p.rect;
+      s.alpha = p.alpha;
+      s.blocks = p.blocks;
+      s.clip = p.clipChildren;
+    }
+    s.screen = scaled(s.rect, s.scale);
+    if (const auto* g = live<CanvasGroup>(n.group); g && g->isActiveAndEnabled()) {
+      if (g->ignoreParentGroups) s.alpha = 1, s.blocks = true;
+      s.alpha *= clamp01(g->alpha);
+      s.blocks = s.blocks && g->blocksRaycasts;
+    }
+    s.clipChildren = s.clip;
+    if (const auto* m = live<RectMask>(n.mask); m && m->isActiveAndEnabled() && rt) {
+      const Rect view = Graphic::upright(s.screen);
+      s.clipChildren = s.clipChildren ? intersect(*s.clipChildren, view) : view;
+    }
+  }
+}
+
 void UiSystem::walk(const std::function<void(const UiVisit&)>& visit) {
-  std::vector<Canvas*> canvases;
-  walkScenes(engine_, [&](Object& o) {
-    for (Canvas* c : o.getAll<Canvas>())
-      if (c->isActiveAndEnabled()) canvases.push_back(c);
-    return true;
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : canvases) visitObject(c->object(), {}, *c, c->scaleFactor(), visit);
+  if (stale()) rebuild();
+  evaluate();
+  sorted_ = ranges_;
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const CanvasRange& a, const CanvasRange& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
+  for (const CanvasRange& range : sorted_) {
+    const float scale = range.canvas->scaleFactor();
+    for (std::uint32_t i = range.begin; i < range.end; ++i) {
+      const Entry& e = entries_[i];
+      const NodeState& s = states_[e.node];
+      if (!s.hasRect) continue;
+      visit(UiVisit{*e.graphic, s.screen, s.clip ? &*s.clip : nullptr, s.alpha, s.blocks, range.canvas->sortingOrder, scale});
+    }
+  }
 }
 
 void UiSystem::drawOverlay(Painter& painter) {

@@ -40,15 +40,9 @@ eng::Rigidbody2D* bodyOf(const eng::Ref<eng::Object>& o) { return o ? o->get<eng
 }  // namespace
 
 void Controller::awake() {
-  EndLabyrinth::controller = this;
-  LabCreator::controller = this;
-  Wall::controller = this;
-}
-
-void Controller::onDestroy() {
-  if (EndLabyrinth::controller == this) EndLabyrinth::controller = nullptr;
-  if (LabCreator::controller == this) LabCreator::controller = nullptr;
-  if (Wall::controller == this) Wall::controller = nullptr;
+  EndLabyrinth::controller = *this;
+  LabCreator::controller = *this;
+  Wall::controller = *this;
 }
 
 bool Controller::poolsComplete() const {

@@ -65,7 +65,6 @@ class Controller : public Level {
 
  protected:
   void awake() override;
-  void onDestroy() override;
   void fixedUpdate() override;
   void TransitionStart(eng::Object* transitionObj) override;
   void Start2() override;

@@ -7,8 +7,9 @@
 namespace Labyrinth {
 
 void EndLabyrinth::onTriggerEnter(eng::Collider2D& other) {
-  if (!other.object().compareTag("Player") || !controller) return;
-  controller->FinishLab();
+  Controller* c = controller.get();
+  if (!other.object().compareTag("Player") || !c) return;
+  c->FinishLab();
 }
 
 }  // namespace Labyrinth

@@ -10,7 +10,8 @@
 namespace Labyrinth {
 
 void LabCreator::start() {
-  if (!controller) {
+  Controller* c = controller.get();
+  if (!c) {
     eng::log::error("LabCreator on {}: no maze controller in the scene; no grid is made", object().path());
     return;
   }
@@ -19,9 +20,9 @@ void LabCreator::start() {
                     rows, spriteSize.x, spriteSize.y);
     return;
   }
-  controller->walls.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), {});
-  controller->colums = columns;
-  controller->rows = rows;
+  c->walls.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), {});
+  c->colums = columns;
+  c->rows = rows;
   quadSize.x = spriteSize.x * limitSize.x / static_cast<float>(columns);
   quadSize.y = spriteSize.y * limitSize.y / static_cast<float>(rows);
   quadSize.z = quadSize.x / spriteSize.x;
@@ -32,6 +33,8 @@ void LabCreator::start() {
 }
 
 void LabCreator::CreateLab() {
+  Controller* maze = controller.get();
+  if (!maze) return;
   if (!wallTemplate) {
     eng::log::error("LabCreator on {}: no cell template", object().path());
     return;
@@ -39,7 +42,7 @@ void LabCreator::CreateLab() {
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       eng::Object& cell = eng::instantiate(wallTemplate, parentLimit.get());
-      controller->walls[static_cast<std::size_t>(column + row * columns)] = cell;
+      maze->walls[static_cast<std::size_t>(column + row * columns)] = cell;
       cell.transform().setLocalPosition({quadSize.x * column, quadSize.y * row, 0});
       cell.transform().setLocalScale(eng::Vec3{quadSize.z, quadSize.w, 1});
       if (Wall* w = cell.get<Wall>()) {
@@ -51,7 +54,7 @@ void LabCreator::CreateLab() {
         if (column == columns - 1) w->wallRight = false;
       }
     }
-  controller->UpdateLab();
+  maze->UpdateLab();
 }
 
 }  // namespace Labyrinth

@@ -17,7 +17,7 @@ struct QuadSize {
 
 class LabCreator : public eng::Component {
  public:
-  static inline Controller* controller = nullptr;
+  static inline eng::Ref<Controller> controller;  ///< reads as none once the maze is deleted
 
   int columns = 11, rows = 7;
   eng::Vec2 limitSize{10, 6};

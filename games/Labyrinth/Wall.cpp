@@ -52,7 +52,7 @@ void Wall::onPointerDown(const eng::PointerEventData& e) {
   if (isWalkable)
     if (auto* collider = get<eng::PolygonCollider2D>()) collider->setTrigger(true);
   if (eng::SpriteRenderer* r = sr.get()) r->setEnabled(!isWalkable);
-  if (controller) controller->SwapCell(x, y);
+  if (Controller* c = controller.get()) c->SwapCell(x, y);
 }
 
 }  // namespace Labyrinth

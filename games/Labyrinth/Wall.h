@@ -25,7 +25,7 @@ class Wall : public eng::Component, public eng::PointerHandler, public WallCell 
               threeWalls = "labyrinth/threeWalls", fullWall = "labyrinth/fullWall", island = "labyrinth/island";
   eng::Ref<eng::SpriteRenderer> sr;
 
-  static inline Controller* controller = nullptr;
+  static inline eng::Ref<Controller> controller;  ///< reads as none once the maze is deleted
   static inline bool isEditing = false;
 
   /// Picks the shape from the side flags and shows it on the renderer with its rotation.

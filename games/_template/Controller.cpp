@@ -7,11 +7,7 @@
 
 namespace GameTemplate {
 
-void Controller::awake() { Target::controller = this; }
-
-void Controller::onDestroy() {
-  if (Target::controller == this) Target::controller = nullptr;
-}
+void Controller::awake() { Target::controller = *this; }
 
 void Controller::Start2() {
   if (eng::Object* t = target.get()) t->setActive(true);

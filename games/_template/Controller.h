@@ -20,7 +20,6 @@ class Controller : public Level {
 
  protected:
   void awake() override;
-  void onDestroy() override;
   void Start2() override;
   void Next2() override;
 

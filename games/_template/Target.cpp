@@ -5,7 +5,7 @@
 namespace GameTemplate {
 
 void Target::onPointerClick(const eng::PointerEventData&) {
-  if (controller) controller->Found();
+  if (Controller* c = controller.get()) c->Found();
 }
 
 }  // namespace GameTemplate

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "tests/support/GamePlaces.h"
 
 TEST(AppOptions, ReadsEveryOption) {
   auto r = app::parseOptions({"--headless", "--frames", "120", "--scene", "Labyrinth", "--seed", "9", "--data-dir", "/tmp/d"});
@@ -44,6 +45,8 @@ TEST(AppOptions, WrongOptionsGetOneClearLine) {
 // A start scene the game cannot open used to be logged once the game ran, which stayed on the
 // splash and exited 0; it is refused with the other wrong values, from the build list.
 TEST(AppOptions, TheStartSceneMustBeOneTheGameCanOpen) {
+  const std::string unbuilt = test::unbuiltGamePlace();
+  ASSERT_FALSE(unbuilt.empty()) << "every game is built: pick another empty place";
   struct Case {
     std::vector<std::string> args;
     std::string error;  // how the line starts (it goes on with the scenes of the build); empty: accepted
@@ -55,7 +58,7 @@ TEST(AppOptions, TheStartSceneMustBeOneTheGameCanOpen) {
       {{"--scene", "0"}, ""},
       {{"--scene", "Bogus"}, "--scene 'Bogus' is not a scene of this build " + scenes},
       {{"--scene", "labyrinth"}, "--scene 'labyrinth' is not a scene of this build " + scenes},
-      {{"--scene", "5"}, "--scene 5: build index 5 holds no scene in this build"},
+      {{"--scene", unbuilt}, "--scene " + unbuilt + ": build index " + unbuilt + " holds no scene in this build"},
       {{"--scene", "9999"}, "--scene 9999: build index 9999 holds no scene in this build"},
       {{"--scene", "-1"}, "--scene '-1' is not a scene of this build " + scenes},
       {{"--scene", "Cast"}, "--scene 'Cast' is a developer scene; it opens only with --dev"},

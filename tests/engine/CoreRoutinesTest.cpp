@@ -162,3 +162,87 @@ TEST_F(CoreRoutines, RoutinesDoNotStartOnInactiveObjects) {
   EXPECT_FALSE(run.startRoutine(run.forever()));
   EXPECT_TRUE(eng::log::contains("Routine not started"));
 }
+
+// ---- wait conditions that run game code --------------------------------------------------
+
+namespace {
+/// A component whose wait conditions start routines, stop their own routine or throw.
+struct Conditions : eng::Component {
+  std::vector<std::string> log;
+  eng::RoutineHandle self;
+  int spawn = 0;       // routines the condition starts before it answers
+  bool stopSelf = false;
+  bool fail = false;
+  int passes = 0;
+
+  eng::Routine idle() {
+    for (;;) co_await eng::nextFrame();
+  }
+  bool condition() {
+    ++passes;
+    for (int i = 0; i < spawn; ++i) startRoutine(idle());  // grows the scheduler's list under the check
+    if (stopSelf) stopRoutine(self);
+    if (fail) throw std::runtime_error("loose cable");
+    return spawn > 0 || stopSelf;
+  }
+  eng::Routine waiting() {
+    co_await eng::waitUntil([this] {
+      const bool answer = condition();
+      return answer && passes > 0;  // reads its capture again after the condition ran
+    });
+    log.push_back("resumed");
+  }
+  eng::Routine holding(bool* freed);
+};
+
+/// Marks its flag when the routine frame holding it is freed.
+struct FreedMark {
+  bool* freed;
+  ~FreedMark() { *freed = true; }
+};
+
+eng::Routine Conditions::holding(bool* freed) {
+  FreedMark mark{freed};
+  for (;;) co_await eng::nextFrame();
+}
+}  // namespace
+
+TEST_F(CoreRoutines, AConditionMayStartRoutinesStopItsOwnRoutineOrThrow) {
+  struct Case {
+    const char* name;
+    int spawn;
+    bool stopSelf, fail;
+    bool resumed;
+  };
+  for (const Case& c : {Case{"starts 64 routines", 64, false, false, true},
+                        Case{"stops its own routine", 0, true, false, false},
+                        Case{"starts routines, then stops its own", 64, true, false, false},
+                        Case{"throws", 0, false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    eng::log::clear();
+    auto& host = eng::Object::create("Host").add<Conditions>();
+    host.spawn = c.spawn;
+    host.stopSelf = c.stopSelf;
+    host.fail = c.fail;
+    host.self = host.startRoutine(host.waiting());
+    EXPECT_NO_THROW(frames(2));
+    EXPECT_EQ(host.log, c.resumed ? std::vector<std::string>{"resumed"} : std::vector<std::string>{});
+    EXPECT_FALSE(engine->routines().running(host.self));
+    EXPECT_EQ(host.passes, 1) << "the condition of an ended routine is not asked again";
+    EXPECT_EQ(eng::log::contains("loose cable"), c.fail);
+    host.object().destroy();
+    frames(1);
+    EXPECT_EQ(engine->routines().count(), 0u);
+  }
+}
+
+TEST_F(CoreRoutines, AfterAThrowingConditionStoppedRoutinesAreStillFreedAtOnce) {
+  auto& host = eng::Object::create("Host").add<Conditions>();
+  host.fail = true;
+  host.startRoutine(host.waiting());
+  bool freed = false;
+  eng::RoutineHandle h = host.startRoutine(host.holding(&freed));
+  EXPECT_NO_THROW(frames(1));
+  host.stopRoutine(h);  // outside any pass: freed now, not at some later pass
+  EXPECT_TRUE(freed);
+}

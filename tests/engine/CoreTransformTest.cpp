@@ -66,3 +66,30 @@ TEST_F(CoreTransform, ActiveInHierarchyFollowsEveryParent) {
   a.setActive(true);
   EXPECT_TRUE(b.activeInHierarchy());
 }
+
+TEST_F(CoreTransform, AKeptWorldPlacementFollowsEveryLaterChangeAboveIt) {
+  // a chain of three, read after each change: each read must see every change above it
+  auto& root = eng::Object::create("Root");
+  auto& mid = eng::Object::create("Mid", &root);
+  auto& leaf = eng::Object::create("Leaf", &mid);
+  auto& other = eng::Object::create("Other");
+  mid.transform().setLocalPosition({1, 0, 0});
+  leaf.transform().setLocalPosition({1, 0, 0});
+  expectNear(leaf.transform().position(), {2, 0, 0});
+  root.transform().setLocalPosition({0, 3, 0});
+  expectNear(leaf.transform().position(), {2, 3, 0});
+  root.transform().setLocalRotation(90);
+  expectNear(leaf.transform().position(), {0, 5, 0});
+  mid.transform().setLocalScale(3);
+  expectNear(leaf.transform().position(), {0, 7, 0});
+  expectNear(mid.transform().position(), {0, 4, 0});  // a read in the middle, then a change at the top
+  root.transform().setPosition(eng::Vec3{0, 0, 0});
+  expectNear(leaf.transform().position(), {0, 4, 0});
+  other.transform().setLocalPosition({10, 0, 0});
+  mid.setParent(&other, false);  // keeps its local placement under a new parent
+  expectNear(leaf.transform().position(), {14, 0, 0});
+  mid.setParent(nullptr);  // keeps its world placement
+  expectNear(leaf.transform().position(), {14, 0, 0});
+  other.transform().setLocalPosition({-10, 0, 0});
+  expectNear(leaf.transform().position(), {14, 0, 0});
+}

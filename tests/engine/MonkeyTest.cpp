@@ -11,6 +11,7 @@
 #include "engine/input/PointerDispatcher.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "tests/game/TempFolder.h"
+#include "tests/support/GamePlaces.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Scenes.h"
 
@@ -153,7 +154,7 @@ TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
       {"Cast", false, 1},  // a developer scene without --dev
       {"Cast", true, 0},   // the same scene with it
       {"NoSuchScene", false, 1},
-      {"5", false, 1},     // a game's place, not built yet
+      {test::unbuiltGamePlace(), false, 1},  // a game's place, not built yet
   };
   for (const Case& c : cases) {
     app::Options o;

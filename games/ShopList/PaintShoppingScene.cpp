@@ -166,7 +166,7 @@ void buildList(Controller& c, Object& ui, int dots) {
     eng::RectTransform::of(item).place({0.5f, 0.5f}, {L::kLineBucketWidth * 100, L::kLineBucketWidth * 100 * L::kBucketSize.y}, {x(L::kLineBucketX), 0});
     auto& picture = item.add<eng::Image>("");
     picture.raycastTarget = false;
-    ListNumber& number = ListNumber::build(row, {x(L::kLineNumberX), 2}, L::kNumberFont);
+    ListNumber& number = ListNumber::build(row, {x(L::kLineNumberX), 0}, L::kNumberHeight * 100);
     for (int d = 0; d < dots; ++d) {
       Object& dot = Object::create("Dot" + std::to_string(d + 1), &row);
       eng::RectTransform::of(dot).place({0.5f, 0.5f}, {L::kDotSize * 100, L::kDotSize * 100},

@@ -35,7 +35,7 @@ inline constexpr float kCheckSize = 1.36f, kUndoSize = 1.12f;
 inline constexpr eng::Vec2 kBoardCentre{2.1f, 1.5f}, kBoardSize{4.1f, 3.f};
 inline constexpr std::array<float, 3> kLineY{2.35f, 1.5f, 0.65f};
 inline constexpr float kLineBucketX = 0.75f, kLineNumberX = 1.62f, kLineDotsFromX = 2.35f, kLineDotsToX = 3.75f;
-inline constexpr float kLineBucketWidth = 0.56f, kDotSize = 0.4f, kNumberFont = 92;
+inline constexpr float kLineBucketWidth = 0.56f, kDotSize = 0.4f, kNumberHeight = 0.92f;
 
 // Keld beside the buttons, on the floor.
 inline constexpr eng::Vec2 kKeldAt{5.85f, -3.5f};

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Keys.h"
-#include "engine/ui/Text.h"
 #include "games/ShopList/DragDropShop.h"
 #include "tests/game/ShopListFixture.h"
 
@@ -34,7 +33,7 @@ TEST_F(ShopListPlay, AListShowsThreeDifferentPaintsEachWithItsNumberAsDigitAndDo
     const eng::Image* item = line == 0 ? c->item_1.get() : line == 1 ? c->item_2.get() : c->item_3.get();
     EXPECT_EQ(item->sprite, c->items[static_cast<std::size_t>(p)]);
     const ::ShopList::ListNumber* text = line == 0 ? c->firstText.get() : line == 1 ? c->secondText.get() : c->thirdText.get();
-    EXPECT_EQ(text->label()->text, std::to_string(n));
+    EXPECT_EQ(text->picture(), "shoplist/digit_" + std::to_string(n));
     EXPECT_EQ(text->colour(), c->paintColors[static_cast<std::size_t>(p)]);
     int dots = 0;
     for (const auto& d : c->lineDots[static_cast<std::size_t>(line)]) dots += d->object().activeInHierarchy();

@@ -76,7 +76,7 @@ TEST_F(ShopListScreens, TransitionPlayAndThePopUpLookAsDrawn) {
   for (int line = 0; line < 3; ++line)
     EXPECT_TRUE(near(at({L::kLineDotsFromX, L::kLineY[static_cast<std::size_t>(line)]}), paint(c->lineColour(line))))
         << "the first dot of line " << line;
-  EXPECT_TRUE(near(at({L::kLineNumberX - 0.3f, L::kLineY[0] + 0.1f}), eng::Color::white(), 0.02f)) << "the board by the number";
+  EXPECT_TRUE(near(at({L::kLineNumberX - 0.45f, L::kLineY[0] + 0.1f}), eng::Color::white(), 0.02f)) << "the board by the number";
   EXPECT_TRUE(near(at(L::kCheckAt + eng::Vec2{-0.45f, 0}), eng::Color::rgb(0x3BB273))) << "the green check button";
   EXPECT_TRUE(near(at(L::kUndoAt + eng::Vec2{-0.35f, 0}), eng::Color::rgb(0xF28C28))) << "the orange undo button";
   EXPECT_TRUE(near(at(L::kKeldAt + eng::Vec2{0.1f, 1.2f}), keld.main)) << "Keld's apron";

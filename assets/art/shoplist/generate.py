@@ -2,7 +2,7 @@
 """Draws the paint shop's art into this folder: the shop (its wall, the window onto the house
 Keld is going to paint, the floor), the shelf, the ten paint buckets, the cart in two layers
 (its back behind the buckets it holds, its wire front over them), the list board with its dots,
-the check and undo buttons, and the transition picture.
+the list's numbers, the check and undo buttons, and the transition picture.
 
 It draws with the jigsaw pictures' helpers (../puzzle/draw): the buckets are the paint pots of
 the shop's pictures, one table of colours and marks for both (props.PAINTS), so the shelf the
@@ -153,6 +153,29 @@ def board():
     return out + rect(165, 2, 80, 40, METAL, 10, INK, 5) + circle(205, 22, 7, GREY_LIGHT, INK, 3)
 
 
+# The list's numbers, drawn as a sign-writer paints them: one thick stroke each, white inside an
+# ink outline, so the game tints the white in the line's paint (white paint stays white and still
+# reads, held by its outline). 100 x 130 px, the digit about 100 px tall round the middle.
+DIGITS = {
+    0: 'M0 -52 C-20 -52 -30 -30 -30 0 C-30 30 -20 52 0 52 C20 52 30 30 30 0 C30 -30 20 -52 0 -52 Z',
+    1: 'M-16 -32 L6 -50 L6 50',
+    2: 'M-28 -26 C-26 -54 28 -58 28 -24 C28 -2 -4 20 -30 50 L30 50',
+    3: 'M-26 -40 C-8 -58 30 -52 26 -24 C23 -6 6 -3 -6 -3 M-6 -3 C18 -3 32 10 28 30 C22 56 -16 58 -30 40',
+    4: 'M14 50 L14 -50 L-30 18 L32 18',
+    5: 'M26 -50 L-20 -50 L-24 -6 C-6 -16 30 -12 30 18 C30 50 -14 58 -30 38',
+    6: 'M22 -46 C4 -56 -28 -46 -28 10 C-28 44 -10 52 2 52 C20 52 30 40 30 22 C30 2 16 -8 0 -8 C-14 -8 -26 2 -28 12',
+    7: 'M-30 -50 L30 -50 C10 -20 -2 14 -6 50',
+    8: ('M0 -4 C-22 -4 -26 -20 -26 -28 C-26 -44 -12 -52 0 -52 C12 -52 26 -44 26 -28 C26 -20 22 -4 0 -4 '
+        'C-26 -4 -30 16 -30 24 C-30 42 -16 52 0 52 C16 52 30 42 30 24 C30 16 26 -4 0 -4 Z'),
+    9: 'M28 -12 C26 4 14 10 0 10 C-16 10 -28 -2 -28 -20 C-28 -40 -14 -52 0 -52 C18 -52 28 -38 28 -16 C28 20 12 48 -20 50',
+}
+
+
+def digit(d):
+    line = DIGITS[d]
+    return place(stroke(line, INK, 30) + stroke(line, WHITE, 15), 50, 65, 0.88)
+
+
 def dot():
     return circle(22, 22, 17, WHITE, INK, 5)
 
@@ -204,6 +227,8 @@ def main():
     write('cart_front', 460, 370, cart_front())
     write('board', 410, 300, board())
     write('dot', 44, 44, dot())
+    for d in DIGITS:
+        write(f'digit_{d}', 100, 130, digit(d))
     write('check', 136, 136, check_button())
     write('undo', 112, 112, undo_button())
     write('transition', 560, 400, transition())

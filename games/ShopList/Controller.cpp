@@ -1,7 +1,6 @@
 #include "games/ShopList/Controller.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "components/Hand.h"
 #include "components/ProgressBarUI.h"
@@ -12,7 +11,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"

@@ -15,6 +15,7 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
+#include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
@@ -47,6 +48,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 8, Racing::buildScene);
   registerGame(list, 9, SleepSheep::buildScene);
+  registerGame(list, 10, ShopList::buildScene);
   registerGame(list, 11, ColorCreator::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

@@ -9,12 +9,16 @@
 #include "games/Bonding/BondingScene.h"
 #include "games/Build/BuildScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/Racing/RacingScene.h"
+#include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
@@ -43,6 +47,10 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 5, Tracing::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 8, Racing::buildScene);
+  registerGame(list, 9, SleepSheep::buildScene);
+  registerGame(list, 10, ShopList::buildScene);
+  registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 13, Build::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

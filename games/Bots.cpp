@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/Areas/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
@@ -36,6 +37,7 @@ void registerBots() {
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
+  Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
 }
 
 }  // namespace game

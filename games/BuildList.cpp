@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Areas/AreasScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/Crossword/CrosswordScene.h"
@@ -40,6 +41,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 4, Tamagochi::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 12, Areas::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -309,8 +309,13 @@ def flower():
     pic = Picture('flower', 'A flower in a pot, two leaves on its stem, and a butterfly flying by.',
                   ['Pink', 'Yellow', 'Green', 'Orange', 'Blue'])
     pic.area('stem', 'Green', rrect_pts(274, 170, 52, 180, 12))
-    pic.area('leaf_left', 'Green', ellipse_pts(212, 272, 66, 34, -24))
-    pic.area('leaf_right', 'Green', ellipse_pts(388, 246, 66, 34, 24))
+    # each leaf's vein runs from its middle to where it meets the stem
+    veins = []
+    for name, (cx, cy, rot, side) in (('leaf_left', (212, 272, -24, 1)), ('leaf_right', (388, 246, 24, -1))):
+        ux, uy = side * math.cos(math.radians(rot)), side * math.sin(math.radians(rot))
+        vein = (cx + ux * 24, cy + uy * 24, cx + ux * 60, cy + uy * 60)
+        veins.append(vein)
+        pic.area(name, 'Green', ellipse_pts(cx, cy, 66, 34, rot), [('segment', *vein, 6)])
     pic.area('petals', 'Pink', scallops(300, 132, 114, 7, 0.32, 140, math.pi / 2))
     pic.area('centre', 'Yellow', circle_pts(300, 132, 46))
     pic.area('pot', 'Orange', [(204, 318), (396, 318), (396, 352), (380, 352), (362, 430), (238, 430), (220, 352), (204, 352)])
@@ -321,7 +326,7 @@ def flower():
                    + ellipse(132, 100, 10, 36, INK, INK, 0)
                    + stroke('M128 66 Q118 40 104 36 M136 66 Q146 40 160 36', INK, 4)
                    + circle(104, 36, 5, INK, INK, 0) + circle(160, 36, 5, INK, INK, 0)
-                   + stroke('M212 272 L262 250', INK, 4) + stroke('M388 246 L338 226', INK, 4))
+                   + ''.join(stroke(f'M{n(x0)} {n(y0)} L{n(x1)} {n(y1)}', INK, 4) for x0, y0, x1, y1 in veins))
     return pic
 
 

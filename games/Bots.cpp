@@ -8,8 +8,10 @@
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Racing/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
+#include "games/Tracing/Bot.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,8 @@ void registerBots() {
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
+  Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
+  Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
 }
 

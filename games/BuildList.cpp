@@ -14,9 +14,11 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/Racing/RacingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
+#include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -39,8 +41,10 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 4, Tamagochi::buildScene);
+  registerGame(list, 5, Tracing::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 8, Racing::buildScene);
   registerGame(list, 12, Areas::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

@@ -26,7 +26,6 @@ SUVI = LOOK['suvi']
 BRAX = LOOK['brax']
 W, H = 600, 440          # a picture's size in pixels (100 to a world unit)
 MIN_CLEARANCE = 26       # px from a hint spot to the nearest edge: a finger lands inside
-SPLASH_R = 17            # the hint splash's radius (its outline included)
 
 # The paints, as assets/levels/Areas/colours.txt lists them (name, colour, spoken name).
 PAINTS = [('Red', '#F25C54'), ('Yellow', '#FFD23F'), ('Blue', '#2F7DE1'), ('Green', '#3BB273'),

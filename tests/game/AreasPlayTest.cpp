@@ -6,6 +6,7 @@
 
 #include "components/Hand.h"
 #include "components/ProgressBarUI.h"
+#include "engine/ui/RectTransform.h"
 #include "games/Areas/PaletteButton.h"
 #include "tests/game/AreasFixture.h"
 
@@ -226,6 +227,46 @@ TEST_F(AreasPlay, FivePicturesNoneTwiceWinTheGame) {
   EXPECT_TRUE((*profile.puzzleLock)[24]);
   EXPECT_EQ(count("stars:80"), c->iterations);
   EXPECT_EQ(count("stars:300"), 1) << "the end's burst";
+
+  // Replay: the scene starts afresh, at once (it has been won now), every picture unseen.
+  frames(30);
+  eng::Object* replay = c->endPopUp->find("Panel/Replay");
+  ASSERT_NE(replay, nullptr);
+  const eng::Vec2 button = eng::RectTransform::of(*replay).screenRect().center();
+  engine->input().press(button);
+  frames(1);
+  engine->input().release(button);
+  const eng::Ref<Controller> played = *c;
+  ASSERT_TRUE(framesUntil([&] { return !played && controller(); }, 30));
+  frames(2);
+  c = controller();
+  EXPECT_FALSE(c->transitionMode);
+  EXPECT_FALSE(c->firstTime);
+  EXPECT_EQ(c->iterationsDone, 0);
+  EXPECT_EQ(std::count_if(c->templates.begin(), c->templates.end(), [](const ::Areas::ToPaint& t) { return t.played; }), 1);
+}
+
+TEST_F(AreasPlay, FingersAnywhereAtRandomLeaveTheGameWhole) {
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  eng::Random& r = engine->random();
+  r.setSeed(99);
+  for (int i = 0; i < 1500 && !c->gameFinished; ++i) {
+    const eng::Vec2 at{r.range(0.f, 1334.f), r.range(0.f, 750.f)};
+    engine->input().press(at);
+    frames(1);
+    if (r.range(0, 3) == 0) {
+      engine->input().move(at + eng::Vec2{r.range(-200.f, 200.f), r.range(-200.f, 200.f)});
+      frames(1);
+    }
+    engine->input().release(at);
+    frames(r.range(1, 4));
+    ASSERT_TRUE(controller()) << "the scene is still the game";
+    ASSERT_LE(c->iterationsDone, c->iterations);
+    ASSERT_GE(c->selectedColor, -1);
+    ASSERT_LT(c->selectedColor, static_cast<int>(c->templates[static_cast<std::size_t>(c->templateActive)].colors.size()));
+  }
+  for (const auto& line : eng::log::lines()) EXPECT_LT(line.level, eng::log::Level::Error) << line.text;
 }
 
 TEST_F(AreasPlay, ShowToPaintWithoutAHandOrWithTooFewPicturesNeverLoops) {

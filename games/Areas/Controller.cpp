@@ -144,6 +144,7 @@ void Controller::UpdatePaletteColors() {
 }
 
 void Controller::SelectColor(int i) {
+  if (transitionMode || templateActive < 0) return;  // no picture on the easel yet
   const eng::Color* colour = colorOf(templateActive, i);
   if (!colour || i >= static_cast<int>(colorButtons.size())) {
     eng::log::warn("Areas: there is no colour {} on this picture's palette; nothing is chosen", i);

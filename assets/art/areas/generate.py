@@ -457,7 +457,40 @@ def tree():
     return pic
 
 
-PICTURES = [boat, house, flower, truck, fish, kite, clown, tree]
+def rocket():
+    pic = Picture('rocket', 'A rocket flying up to space past a planet.',
+                  ['Red', 'Blue', 'LightBlue', 'Orange', 'Purple'])
+    pic.area('flame', 'Orange', [(262, 324), (338, 324), (332, 378), (300, 434), (268, 378)])
+    pic.area('fin_left', 'Red', [(258, 246), (184, 318), (184, 384), (258, 338)])
+    pic.area('fin_right', 'Red', [(342, 246), (416, 318), (416, 384), (342, 338)])
+    pic.area('body', 'Blue', rrect_pts(254, 140, 92, 200, 10), [('circle', 300, 300, 9)])
+    pic.area('nose', 'Red', flatten('M252 152 Q258 84 300 34 Q342 84 348 152'))
+    pic.area('window', 'LightBlue', circle_pts(300, 214, 32))
+    craters = [('circle', 474, 92, 14), ('circle', 510, 150, 10)]
+    pic.area('planet', 'Purple', circle_pts(484, 124, 62), craters)
+    stars = ''.join(star(x, y, r) for x, y, r in ((96, 70, 20), (150, 170, 14), (70, 300, 16), (520, 300, 18), (450, 392, 12)))
+    pic.details = (stars + circle(300, 214, 22, 'none', WHITE, 5) + circle(300, 300, 6, WHITE, INK, 4)
+                   + circle(474, 92, 12, 'none', INK, 4) + circle(510, 150, 8, 'none', INK, 4))
+    return pic
+
+
+def cake():
+    pic = Picture('cake', 'A birthday cake on its plate: two layers, cream between them and a candle on top.',
+                  ['Pink', 'Brown', 'Yellow', 'Red', 'Orange', 'Blue'])
+    pic.area('plate', 'Blue', ellipse_pts(300, 392, 242, 44, 0, 60))
+    pic.area('bottom_layer', 'Brown', rrect_pts(146, 292, 308, 96, 14), [('circle', x, 356, 9) for x in (176, 424)])
+    pic.area('top_layer', 'Yellow', rrect_pts(170, 200, 260, 96, 14), [('circle', x, 246, 9) for x in (196, 404)])
+    drips = [(x, 330 + 14 * math.sin(x / 18.0)) for x in range(458, 141, -8)]
+    pic.area('cream', 'Pink', [(142, 272), (458, 272)] + drips)
+    pic.area('candle', 'Red', rrect_pts(274, 110, 52, 94, 8))
+    pic.area('flame', 'Orange', flatten('M300 18 Q346 66 334 96 Q324 118 300 118 Q276 118 266 96 Q254 66 300 18'), [('circle', 300, 98, 12)])
+    pic.details = (stroke('M300 112 L300 104', INK, 5) + ellipse(300, 100, 8, 11, YELLOW, INK, 0)
+                   + ''.join(circle(x, 246, 6, WHITE, INK, 3) for x in (196, 404))
+                   + ''.join(circle(x, 356, 6, '#FFD8A8', INK, 3) for x in (176, 424)))
+    return pic
+
+
+PICTURES = [boat, house, flower, truck, fish, kite, clown, tree, rocket, cake]
 
 
 # ---------- the room and its things ----------

@@ -2,11 +2,13 @@
 // check, the first visit's rules and hand, the way from picture to picture, and the faults
 // mended on the way.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "components/Hand.h"
 #include "components/ProgressBarUI.h"
 #include "engine/ui/RectTransform.h"
+#include "games/Areas/AreaShape.h"
 #include "games/Areas/PaletteButton.h"
 #include "tests/game/AreasFixture.h"
 
@@ -52,6 +54,40 @@ TEST_F(AreasPlay, EveryAreaOfEveryPictureTakesTheTapAtItsSpot) {
       EXPECT_EQ(fillOf(*areas[i]), colour(*c, 1));
     }
   }
+}
+
+TEST_F(AreasPlay, WhereTwoAreasOverlapTheOneDrawnOverTakesThePaint) {
+  win(12);
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  int overlaps = 0;
+  for (std::size_t p = 0; p < c->templates.size(); ++p) {
+    const ::Areas::PictureSpec& spec = pictures.pictures[p];
+    SCOPED_TRACE(spec.name);
+    // A point well inside an area and inside one drawn under it, and under no other area.
+    std::optional<std::pair<std::size_t, eng::Vec2>> found;
+    for (std::size_t upper = 1; upper < spec.areas.size() && !found; ++upper)
+      for (float y = 0; y < spec.size.y && !found; y += 3)
+        for (float x = 0; x < spec.size.x && !found; x += 3) {
+          const eng::Vec2 at{x, y};
+          if (::Areas::edgeDistance(at, spec.areas[upper].outline) < 6 || !::Areas::insideOutline(at, spec.areas[upper].outline)) continue;
+          bool under = false, over = false;
+          for (std::size_t k = 0; k < spec.areas.size(); ++k) {
+            if (k == upper || !::Areas::insideOutline(at, spec.areas[k].outline)) continue;
+            (k < upper ? under : over) = true;
+          }
+          if (under && !over) found = std::make_pair(upper, at);
+        }
+    if (!found) continue;
+    ++overlaps;
+    show(*c, p);
+    tapPaint(*c, 0);
+    const eng::Vec2 world = c->frame->transform().position().xy() +
+                            eng::Vec2{(found->second.x - spec.size.x / 2) / 100, (spec.size.y / 2 - found->second.y) / 100};
+    tap(world);
+    for (std::size_t k = 0; k < c->areas().size(); ++k) EXPECT_EQ(c->areas()[k]->isPainted, k == found->first) << c->areas()[k]->object().name();
+  }
+  EXPECT_GE(overlaps, 5) << "most pictures lay areas over others";
 }
 
 TEST_F(AreasPlay, AFirstVisitStartsOnPictureZeroAndTheHandGoesFromItsPaintToItsFirstArea) {

@@ -7,6 +7,7 @@
 
 #include "components/Hand.h"
 #include "components/ProgressBarUI.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "games/Areas/AreaShape.h"
 #include "games/Areas/PaletteButton.h"
@@ -54,6 +55,16 @@ TEST_F(AreasPlay, EveryAreaOfEveryPictureTakesTheTapAtItsSpot) {
       EXPECT_EQ(fillOf(*areas[i]), colour(*c, 1));
     }
   }
+}
+
+TEST_F(AreasPlay, EverySoundTheGamePlaysHasItsRecipe) {
+  Controller* c = openGame(false);
+  ASSERT_NE(c, nullptr);
+  std::vector<SoundClip> clips = c->areaSound;
+  clips.push_back(c->colorClick);
+  clips.push_back(c->backgroundSound);
+  ASSERT_EQ(clips.size(), 5u);
+  for (const SoundClip& clip : clips) EXPECT_TRUE(eng::resources::find("sound/" + clip.name + ".sound")) << clip.name;
 }
 
 TEST_F(AreasPlay, WhereTwoAreasOverlapTheOneDrawnOverTakesThePaint) {

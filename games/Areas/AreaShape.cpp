@@ -100,7 +100,8 @@ bool simpleOutline(std::span<const eng::Vec2> outline) {
 
 float enclosedArea(std::span<const eng::Vec2> outline) {
   float twice = 0;
-  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) twice += outline[j].x * outline[i].y - outline[i].x * outline[j].y;
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+    twice += outline[j].x * outline[i].y - outline[i].x * outline[j].y;
   return std::abs(twice) / 2;
 }
 

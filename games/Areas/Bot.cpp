@@ -82,8 +82,8 @@ eng::Routine Bot::PaintPicture() {
     if (controller->selectedColor != paint) {
       co_await eng::waitSeconds(0.3);  // a child looks for the paint
       if (!controller) co_return;
-      const eng::SpriteRenderer* button =
-          paint < static_cast<int>(controller->colorButtons.size()) ? controller->colorButtons[static_cast<std::size_t>(paint)].get() : nullptr;
+      const std::vector<eng::Ref<eng::SpriteRenderer>>& palette = controller->colorButtons;
+      const eng::SpriteRenderer* button = paint < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(paint)].get() : nullptr;
       co_await Tap(button ? &button->object() : nullptr);
       if (!controller) co_return;
       if (controller->selectedColor != paint) {

@@ -176,7 +176,7 @@ void Controller::PaintArea(Painter& area) {
   eng::SpriteRenderer* fill = area.render.get();
   if (!colour || !fill) return;
   fill->color = *colour;
-  if (!areaSound.empty()) seams::sound().PlayEffect(areaSound[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(areaSound.size())))]);
+  PlayAreaSound();
   area.isPainted = true;
 }
 
@@ -256,8 +256,13 @@ eng::Routine Controller::HideDots() {
 }
 
 void Controller::AreaPainted() {
-  if (!areaSound.empty()) seams::sound().PlayEffect(areaSound[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(areaSound.size())))]);
+  PlayAreaSound();
   DestroyHand();
+}
+
+void Controller::PlayAreaSound() {
+  if (areaSound.empty()) return;
+  seams::sound().PlayEffect(areaSound[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(areaSound.size())))]);
 }
 
 void Controller::DebugNext() {

@@ -105,6 +105,7 @@ class Controller : public Level {
   /// Suvi plays `animation` once ("ok", "wrong"), then breathes again; "talk" and "idle" loop.
   void Suvi(const char* animation);
   void DestroyHand();
+  void PlayAreaSound();
 
   bool locked_ = false;
   eng::RoutineHandle talkRoutine_;

@@ -135,7 +135,8 @@ class PictureReader {
     if (w.size() != 3 || !wholeNumber(w[1], width) || !wholeNumber(w[2], height))
       return fail("size", "expected a width and a height in whole pixels");
     if (width <= 0 || height <= 0 || width > kMaxPictureWidth || height > kMaxPictureHeight)
-      return fail("size", fmt::format("{} x {} does not fit the easel ({} x {} at most)", width, height, kMaxPictureWidth, kMaxPictureHeight));
+      return fail("size", fmt::format("{} x {} does not fit the easel ({} x {} at most)", width, height, kMaxPictureWidth,
+                                      kMaxPictureHeight));
     spec_.size = {static_cast<float>(width), static_cast<float>(height)};
   }
 
@@ -265,7 +266,8 @@ PictureSet loadPictures(std::string_view folder) {
   std::set<std::string> seen;
   forEachLine(*text, [&](int n, const std::vector<std::string>& w) {
     const std::string& name = w[0];
-    const bool plain = w.size() == 1 && name.size() > 4 && name.ends_with(".txt") && plainName(std::string_view(name).substr(0, name.size() - 4));
+    const bool plain =
+        w.size() == 1 && name.size() > 4 && name.ends_with(".txt") && plainName(std::string_view(name).substr(0, name.size() - 4));
     if (!plain) {
       eng::log::error("Areas: {} line {}: picture: '{}' is not a file name like boat.txt; the line is left out", list, n,
                       eng::io::printable(fmt::format("{}", fmt::join(w, " "))));

@@ -32,7 +32,10 @@ struct AreaArt {
   int colour = 0;
 };
 
-eng::Vec2 toWorld(eng::Vec2 pixel, eng::Vec2 origin) { return {(pixel.x - origin.x) / kPixelsPerUnit, (origin.y - pixel.y) / kPixelsPerUnit}; }
+/// A point in picture pixels (y down) as world units (y up) from `origin`.
+eng::Vec2 toWorld(eng::Vec2 pixel, eng::Vec2 origin) {
+  return {(pixel.x - origin.x) / kPixelsPerUnit, (origin.y - pixel.y) / kPixelsPerUnit};
+}
 
 AreaArt areaArt(const PictureSpec& spec, const AreaSpec& area) {
   eng::Vec2 lo = area.outline.front(), hi = area.outline.front();

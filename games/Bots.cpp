@@ -4,11 +4,13 @@
 
 #include "games/Areas/Bot.h"
 #include "games/Bonding/Bot.h"
+#include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
+#include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
@@ -41,6 +43,8 @@ void registerBots() {
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
+  Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
+  Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
 }
 

@@ -10,6 +10,7 @@
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
+#include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
@@ -40,6 +41,7 @@ void registerBots() {
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
+  Bots::add("PaintShopping", [](eng::Object& host) { ShopList::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });

@@ -16,6 +16,7 @@
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
+#include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
@@ -48,6 +49,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 7, Directions::buildScene);
   registerGame(list, 8, Racing::buildScene);
   registerGame(list, 9, SleepSheep::buildScene);
+  registerGame(list, 10, ShopList::buildScene);
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/Areas/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
 #include "games/ColorCreator/Bot.h"
@@ -48,6 +49,7 @@ void registerBots() {
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
+  Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -186,6 +186,10 @@ void Controller::EndUp() {
   if (!upRoutineStarted_) return;
   pressed = false;
   stopRoutine(routineUp);
+  // Held against the ceiling, the helicopter's body stands still and may have just dozed off;
+  // gravity alone never wakes a sleeping body, so it would hang there. Setting its velocity
+  // wakes it and it sinks.
+  if (eng::Rigidbody2D* rb = heliRB.get()) rb->setVelocity(rb->velocity());
 }
 
 void Controller::HitObstacle() {

@@ -74,7 +74,7 @@ TEST_F(RootWiring, EverySoundTheRootAndItsScreensNameIsBuilt) {
   voices.insert(voices.end(), root->endLevelVoice.begin(), root->endLevelVoice.end());
   for (const std::string& code : Main::Languages)
     for (const std::string& voice : voices)
-      EXPECT_TRUE(eng::resources::find("Narrations/" + code + "/" + voice + ".wav")) << code << "/" << voice;
+      EXPECT_TRUE(eng::resources::find("Narrations/" + code + "/" + voice + ".ogg")) << code << "/" << voice;
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ class ManagerSound {
   static float VolumeFor(int type);
 
   // ---- narration sets ----
-  /// Loads every clip of "Narrations/<current language>" as the narration set.
+  /// Loads every clip of "Narrations/<current language>" as the narration set: the clips are
+  /// opened by their headers on a worker thread and fill `Narrations` at the start of a later
+  /// frame; a narration asked for before that is opened alone at once. A clip's samples are
+  /// decoded when it plays and let go when it has finished.
   static void LoadNarrations();
   /// Releases every clip of the set loaded last.
   static void UnloadNarrations();
@@ -118,6 +121,7 @@ class ManagerSound {
   static SourceList& ListFor(int type);
   static void Remove(ManagerSoundSource* mss);
   static void UpdateVolumes(const SourceList& list, float typeVolume);
+  static void TakeInNarrations();
   static inline int chFirstFree_ = 1;
   static inline std::string loadedFolder_;
   static inline const void* engine_ = nullptr;  // the engine Init ran in

@@ -7,8 +7,9 @@ Prints four figures:
   - peak resident memory headless, from start-up to the lobby (600 frames: the splash, then the lobby);
   - peak resident memory in a window under Xvfb, from launch through the splash, the lobby, the
     chapter menu and the first maze (the self-playing game, --autoplay, for --maze-frames frames);
-  - from launch to the window appearing, and to the first frame that is not black (the median of
-    --runs launches), read from Xvfb's own framebuffer, so it is what a player would see;
+  - from launch to the window appearing, and to the first frame that is not black, read from
+    Xvfb's own framebuffer, so it is what a player would see: the median of --runs launches with
+    a saved profile, and the very first launch (which also writes the new profile);
   - the size on disk of every narration clip of the nine languages in the build.
 
 Needs Xvfb (Debian package xvfb) and libX11 for the window figures; without them only the
@@ -188,20 +189,21 @@ def main():
     try:
         env = dict(os.environ, DISPLAY=xvfb.display)
         env.pop("WAYLAND_DISPLAY", None)
-        times = []
-        for _ in range(args.runs):
-            with tempfile.TemporaryDirectory() as data:
-                t = first_frame(game, xvfb, data)
-                if t:
-                    times.append(t)
-        if times:
+        def show(what, times):
+            if not times:
+                print(f"window, {what}: no frame was seen")
+                return
             window = statistics.median(t[0] for t in times)
             shown = statistics.median(t[1] for t in times)
             gap = statistics.median(t[1] - t[0] for t in times)
-            print(f"window: appears {window:.0f} ms after launch, first non-black frame {shown:.0f} ms "
-                  f"({gap:.0f} ms after the window; median of {len(times)})")
-        else:
-            print("window: no frame was seen")
+            print(f"window, {what}: appears {window:.0f} ms after launch, first non-black frame {shown:.0f} ms "
+                  f"({gap:.0f} ms after the window)")
+
+        with tempfile.TemporaryDirectory() as data:
+            first = first_frame(game, xvfb, data)
+            show("first launch", [first] if first else [])
+            times = [t for t in (first_frame(game, xvfb, data) for _ in range(args.runs)) if t]
+            show(f"later launches (median of {len(times)})", times)
         with tempfile.TemporaryDirectory() as data:
             code, peak = run_for_peak([game, "--autoplay", "--seed", "1", "--frames", str(args.maze_frames),
                                        "--data-dir", data], env=env)

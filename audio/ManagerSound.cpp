@@ -252,16 +252,20 @@ eng::ClipPtr ManagerSound::FindNarration(std::string_view name) {
     Error("AudioClip is null");
     return nullptr;
   }
+  if (eng::ClipPtr clip = NarrationClip(name)) return clip;
+  if (loadedFolder_.empty()) Error("narration \"" + std::string(name) + "\" asked for, but no narration set is loaded.");
+  else Error("narration \"" + std::string(name) + "\" is not in the set \"" + loadedFolder_ + "\".");
+  return nullptr;
+}
+
+eng::ClipPtr ManagerSound::NarrationClip(std::string_view name) {
   for (const eng::ClipPtr& c : Narrations)
     if (c && c->name() == name) return c;
   // Still on its way: the library opens that one clip by its header, so its length is known now.
   if (!loadedFolder_.empty() && eng::Engine::exists()) {
     auto& library = eng::Engine::current().service<eng::ClipLibrary>();
-    if (library.loading(loadedFolder_))
-      if (eng::ClipPtr early = library.clipInFolder(loadedFolder_, name)) return early;
+    if (library.loading(loadedFolder_)) return library.clipInFolder(loadedFolder_, name);
   }
-  if (loadedFolder_.empty()) Error("narration \"" + std::string(name) + "\" asked for, but no narration set is loaded.");
-  else Error("narration \"" + std::string(name) + "\" is not in the set \"" + loadedFolder_ + "\".");
   return nullptr;
 }
 

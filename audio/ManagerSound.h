@@ -108,6 +108,8 @@ class ManagerSound {
   static eng::ClipPtr FindNarration(const eng::ClipPtr& clip);
   /// The clip of that name in the current set, or none.
   static eng::ClipPtr FindNarration(std::string_view name);
+  /// The same without a log line for a missing clip: for asking how long a line would speak.
+  static eng::ClipPtr NarrationClip(std::string_view name);
   /// The resource folder of a language's narration set.
   static std::string NarrationFolder(std::string_view language);
 

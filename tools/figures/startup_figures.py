@@ -121,7 +121,13 @@ class Xvfb:
             if os.path.exists(socket) and os.path.exists(os.path.join(self.dir, "Xvfb_screen0")):
                 break
             time.sleep(0.02)
-        self.fb = Framebuffer(os.path.join(self.dir, "Xvfb_screen0"))
+        # Xvfb makes the file before it writes the image's header into it: wait for the header.
+        path = os.path.join(self.dir, "Xvfb_screen0")
+        for _ in range(250):
+            if os.path.getsize(path) >= 100 and struct.unpack_from(">I", open(path, "rb").read(100), 44)[0]:
+                break
+            time.sleep(0.02)
+        self.fb = Framebuffer(path)
 
     def close(self):
         self.proc.terminate()

@@ -55,9 +55,9 @@ float Bot::TargetHeight() const {
   eng::Scene* scene = c->object().scene();
   if (eng::Object* props = scene ? scene->find("City(Clone)/Props") : nullptr)
     for (const Card* card : props->getAllInChildren<Card>()) {
-        const eng::Vec3 at = card->transform().position();
-        const float ahead = at.x - x;
-        if (!card->shown() || ahead < 0.3f || ahead > nearest || at.y <= safeHeight) continue;
+      const eng::Vec3 at = card->transform().position();
+      const float ahead = at.x - x;
+      if (!card->shown() || ahead < 0.3f || ahead > nearest || at.y <= safeHeight) continue;
       nearest = ahead;
       target = std::min(at.y, highestCard);
     }

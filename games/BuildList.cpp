@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/BattleshipsWorld/BattleshipsWorldScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/ColorCreator/ColorCreatorScene.h"
@@ -50,6 +51,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 9, SleepSheep::buildScene);
   registerGame(list, 10, ShopList::buildScene);
   registerGame(list, 11, ColorCreator::buildScene);
+  registerGame(list, 16, BattleshipsWorld::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

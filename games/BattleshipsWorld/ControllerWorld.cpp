@@ -66,7 +66,7 @@ void ControllerWorld::SelectMode(int) {
 }
 
 eng::Routine ControllerWorld::StartAdventure() {
-  seams::sound().PlayNarration(instructionSound.name);
+  talked_ = seams::sound().PlayNarration(instructionSound.name).value_or(0.f);
   if (Panel* panel = piecesPanel.get()) {
     panel->object().setActive(true);
     panel->Fill(availableObstacle, false, false);
@@ -202,9 +202,26 @@ void ControllerWorld::SayCoordinate(bool interrupt) {
   const eng::Text* t = panelCoord.get();
   int x = 0, y = 0;
   if (!t || !ParseCoordinate(t->text, x, y)) return;
-  if (interrupt) seams::sound().StopType(SoundNarration);
-  seams::sound().PlayNarration(LetterClip(chainHorizontal[static_cast<std::size_t>(x)], ManagerUser::GetUserLanguage()));
-  seams::sound().PlayNarration("Number" + chainVertical[static_cast<std::size_t>(y)]);
+  if (interrupt) {
+    seams::sound().StopType(SoundNarration);
+    talked_ = 0;
+  }
+  talked_ += seams::sound().PlayNarration(LetterClip(chainHorizontal[static_cast<std::size_t>(x)], ManagerUser::GetUserLanguage())).value_or(0.f);
+  talked_ += seams::sound().PlayNarration("Number" + chainVertical[static_cast<std::size_t>(y)]).value_or(0.f);
+  // Heli says it, unless he is cheering or shaking his head just now.
+  stopRoutine(talk_);
+  talk_ = startRoutine(Talk(talked_));
+  talked_ = 0;
+}
+
+eng::Routine ControllerWorld::Talk(float seconds) {
+  eng::SkeletonAnimation* heli = heliAnim.get();
+  if (!heli || seconds <= 0) co_return;
+  const std::string now = heli->state().current(0);
+  if (now == "idle" || now == "talk") heli->setAnimation(0, "talk", true);
+  co_await eng::waitSeconds(seconds);
+  heli = heliAnim.get();
+  if (heli && heli->state().current(0) == "talk") heli->setAnimation(0, "idle", true);
 }
 
 bool ControllerWorld::AllFound() const {

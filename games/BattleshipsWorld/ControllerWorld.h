@@ -116,7 +116,10 @@ class ControllerWorld : public Level {
   void React(const char* animation);
   /// The cell's grid position under the finger now, if the finger is over a cell.
   bool CellUnderFinger(int& x, int& y) const;
+  eng::Routine Talk(float seconds);
   bool fireSaid_ = false;
+  float talked_ = 0;  ///< seconds of narration queued before the coordinate
+  eng::RoutineHandle talk_;
 };
 
 }  // namespace BattleshipsWorld

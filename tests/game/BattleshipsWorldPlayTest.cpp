@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
+#include "games/TouchPoint.h"
 #include "games/BattleshipsWorld/Coordinates.h"
 #include "games/BattleshipsWorld/TransitionRain.h"
 #include "presentation/CharacterLooks.h"
@@ -28,6 +29,7 @@ std::vector<std::string> lastOf(const std::vector<std::string>& v, std::size_t n
 }
 
 TEST_F(BattleshipsWorldPlay, TheFirstCoordinateIsShownSaidAndLitWithTheHandOnItsBuilding) {
+  narrationLengths["BattleshipsWorld_Instruction"] = 3.5f;
   Controller* c = open();
   ASSERT_NE(c, nullptr);
   ASSERT_EQ(c->firstPlacements.size(), 8u);
@@ -44,6 +46,7 @@ TEST_F(BattleshipsWorldPlay, TheFirstCoordinateIsShownSaidAndLitWithTheHandOnIts
             (std::vector<std::string>{"narration:BattleshipsWorld_Instruction", "narration:Letter_" + letter,
                                       "narration:Number" + std::to_string(first.y + 1)}));
   EXPECT_EQ(count("narration:BattleshipsWorld_Instruction"), 1) << "said once, by the game as the pad pops in";
+  EXPECT_EQ(heli(*c), "talk") << "Heli says it";
   // The column and the row asked for are lit, cells and tabs.
   const ::BattleshipsWorld::Board& board = *c->firstBoard;
   EXPECT_EQ(board.cellAt(first.x, 0)->get<eng::SpriteRenderer>()->sprite, board.cellLitSprite);
@@ -61,6 +64,16 @@ TEST_F(BattleshipsWorldPlay, TheFirstCoordinateIsShownSaidAndLitWithTheHandOnIts
   frames(90);
   const eng::Vec3 building = c->firstPlacements[static_cast<std::size_t>(c->firstIds.at(first.y, first.x) - 1)].buildingObject->transform().position();
   EXPECT_LT(eng::Vec2::distance(c->hand->transform().position().xy(), building.xy()), 0.6f);
+  // A tap on the pad says the coordinate again.
+  callLog.clear();
+  const std::optional<eng::Vec2> padAt = game::touchPoint(c->piecesPanel->object());
+  ASSERT_TRUE(padAt);
+  engine->input().press(*padAt);
+  frames(1);
+  engine->input().release(*padAt);
+  frames(1);
+  EXPECT_EQ(calls("narration:"), (std::vector<std::string>{"narration:Letter_" + letter, "narration:Number" + std::to_string(first.y + 1)}));
+  EXPECT_TRUE(calls("effect:").empty());
 }
 
 TEST_F(BattleshipsWorldPlay, ARightTapRevealsTheBuildingWithACheerAndMovesThePadOn) {

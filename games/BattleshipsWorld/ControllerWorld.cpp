@@ -334,7 +334,7 @@ void ControllerWorld::Fire() {
 
 eng::Routine ControllerWorld::FinishGame() {
   co_await eng::waitSeconds(kFinishWait);
-  if (hasEnded) co_return;
+  if (hasEnded || gameFinished) co_return;  // a developer's W may have ended it meanwhile
   hasEnded = true;
   End(true);
 }

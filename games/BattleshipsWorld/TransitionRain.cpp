@@ -31,18 +31,25 @@ void TransitionRain::Build(int count) {
 }
 
 void TransitionRain::update() {
+  // The controller widens the rain for wide screens through its scale: the streaks spread over
+  // the wider area (their own size stays).
+  const eng::Vec3 scale = transform().localScale();
+  const eng::Vec2 span{area.x * scale.x, area.y * scale.y};
+  const eng::Vec2 stretch{scale.x / spread_.x, scale.y / spread_.y};
+  spread_ = {scale.x, scale.y};
   const float dt = eng::time().deltaTime();
   for (const eng::Ref<eng::Object>& d : drops) {
     eng::Object* drop = d.get();
     if (!drop) continue;
     eng::RectTransform& rt = eng::RectTransform::of(*drop);
-    eng::Vec2 p = rt.anchoredPosition() + fall * dt;
-    if (p.y < -area.y / 2) {  // back to the top, along its own slant
-      p.y += area.y;
-      p.x += area.y * (fall.x / fall.y);
+    const eng::Vec2 was = rt.anchoredPosition();
+    eng::Vec2 p = eng::Vec2{was.x * stretch.x, was.y * stretch.y} + fall * dt;
+    if (p.y < -span.y / 2) {  // back to the top, along its own slant
+      p.y += span.y;
+      p.x += span.y * (fall.x / fall.y);
     }
-    if (p.x < -area.x / 2) p.x += area.x;
-    if (p.x > area.x / 2) p.x -= area.x;
+    if (p.x < -span.x / 2) p.x += span.x;
+    if (p.x > span.x / 2) p.x -= span.x;
     rt.setAnchoredPosition(p);
   }
 }

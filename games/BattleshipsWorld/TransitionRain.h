@@ -27,6 +27,9 @@ class TransitionRain : public eng::Component {
 
  protected:
   void update() override;
+
+ private:
+  eng::Vec2 spread_{1, 1};  ///< the scale the streaks are spread for
 };
 
 /// The rain's scale for a screen of `aspect` (width / height): r runs from 0 at `aspectRange.x`

@@ -3,11 +3,13 @@
 // burning houses, the end, the second cell of a larger building, and the faults that were
 // mended.
 #include <algorithm>
+#include <cmath>
 
 #include "components/Hand.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "games/TouchPoint.h"
 #include "games/BattleshipsWorld/Coordinates.h"
 #include "games/BattleshipsWorld/TransitionRain.h"
@@ -311,6 +313,11 @@ TEST_F(BattleshipsWorldPlay, TheTransitionShowsTheTownInTheRainWhichGoesWhenPlay
   // 1334 x 750 is 1.78, between 4:3 and 2.17: the rain is widened part of the way.
   const float r = (1334.f / 750.f - c->aspectRatioRange.x) / (c->aspectRatioRange.y - c->aspectRatioRange.x);
   EXPECT_NEAR(rain->child(0)->transform().localScale().x, c->rainScaleRangeX.x + r * (c->rainScaleRangeX.y - c->rainScaleRangeX.x), 1e-4);
+  frames(1);
+  float widest = 0;
+  for (std::size_t k = 0; k < rain->child(0)->childCount(); ++k)
+    widest = std::max(widest, std::abs(eng::RectTransform::of(*rain->child(0)->child(k)).anchoredPosition().x));
+  EXPECT_GT(widest, 750.f * rain->child(0)->transform().localScale().x * 0.9f) << "the streaks spread over the widened rain";
   ASSERT_TRUE(pressPlayAndWait(*c));
   frames(2);
   EXPECT_FALSE(c->transitionRain);

@@ -155,9 +155,18 @@ ControllerWorld::Placement ControllerWorld::SetPlacement(Board& board, const Pie
   return placement;
 }
 
+void ControllerWorld::PointAt(int x, int y) {
+  Hand* h = hand.get();
+  Board* board = firstBoard.get();
+  if (!h || !board || h->object().activeSelf()) return;
+  h->object().setActive(true);
+  h->Click(board->GetCellPosition(x, y));
+}
+
 void ControllerWorld::UpdateAdventurePanelText() {
   const std::size_t n = settedPossitions.size();
   if (n == 0) return;  // the lines keep their last texts
+  wrongTaps_ = 0;
   auto text = [this, n](std::size_t k) { return k < n ? CoordinateText(settedPossitions[k].x, settedPossitions[k].y) : std::string(" "); };
   auto at = [this, n](std::size_t k, int& px, int& py) {
     if (k < n) {
@@ -258,6 +267,7 @@ void ControllerWorld::BoardUp(Board&, int y, int x) {
     if (Main* m = Main::Instance()) m->OnAnswerWrongDuckLevel(this);
     React("wrong");
     SayCoordinate(true);
+    if (++wrongTaps_ >= kHintAfter) PointAt(tx, ty);
     return;
   }
   if (playerBlocked) return;
@@ -283,13 +293,12 @@ void ControllerWorld::BoardUp(Board&, int y, int x) {
     seams::rewards().StarsExplosionAt(kFindStars, eng::Vec3{finger, 0}, {0.5f, 25}, {0.8f, 1}, {0.3f, 1});
     ++buildCount;
     Fire();
-    if (handDeactive) {
-      if (Hand* h = hand.get()) {
-        h->StopHand();
-        h->object().setActive(false);
-      }
-      handDeactive = false;
+    // The hand goes at the first find, and after a hint once the hinted cell is found.
+    if (Hand* h = hand.get(); h && (handDeactive || h->object().activeSelf())) {
+      h->StopHand();
+      h->object().setActive(false);
     }
+    handDeactive = false;
     React("ok");
   }
 

@@ -44,6 +44,8 @@ class ControllerWorld : public Level {
   static constexpr int kFindStars = 40;
   /// How many times a placement that hid nothing is tried again.
   static constexpr int kPlaceAgain = 3;
+  /// Wrong taps on one coordinate before the hand shows its cell.
+  static constexpr int kHintAfter = 3;
 
   bool hasEnded = false;
   eng::Ref<eng::Camera> cam;
@@ -117,6 +119,9 @@ class ControllerWorld : public Level {
   /// The cell's grid position under the finger now, if the finger is over a cell.
   bool CellUnderFinger(int& x, int& y) const;
   eng::Routine Talk(float seconds);
+  /// The hand taps cell (x, y): a hint after a few wrong taps.
+  void PointAt(int x, int y);
+  int wrongTaps_ = 0;
   bool fireSaid_ = false;
   float talked_ = 0;  ///< seconds of narration queued before the coordinate
   eng::RoutineHandle talk_;

@@ -123,6 +123,27 @@ TEST_F(BattleshipsWorldPlay, AWrongTapGetsTheGentleCueAndTheSameCoordinateAgain)
   EXPECT_EQ(c->settedPossitions.size(), 8u);
 }
 
+TEST_F(BattleshipsWorldPlay, AfterThreeWrongTapsTheHandShowsTheCellAgain) {
+  Controller* c = open();
+  ASSERT_NE(c, nullptr);
+  tapTarget(*c);  // the hand of the first find goes
+  ASSERT_FALSE(c->hand->object().activeSelf());
+  const auto [x, y] = emptyCell(*c);
+  tap(*c, x, y);
+  tap(*c, x, y);
+  EXPECT_FALSE(c->hand->object().activeSelf()) << "two misses are only scolded gently";
+  tap(*c, x, y);
+  ASSERT_TRUE(c->hand->object().activeSelf());
+  frames(90);
+  const eng::Vec3 target = c->firstBoard->GetCellPosition(c->p_x_0, c->p_y_0);
+  EXPECT_LT(eng::Vec2::distance(c->hand->transform().position().xy(), target.xy()), 0.6f);
+  tapTarget(*c);
+  EXPECT_FALSE(c->hand->object().activeSelf()) << "gone once the cell is found";
+  tap(*c, x, y);
+  tap(*c, x, y);
+  EXPECT_FALSE(c->hand->object().activeSelf()) << "the count starts again for each coordinate";
+}
+
 TEST_F(BattleshipsWorldPlay, AFingerLiftedOverAnotherCellTapsNothing) {
   Controller* c = open();
   ASSERT_NE(c, nullptr);

@@ -10,6 +10,7 @@
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/MatchRotation/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
@@ -50,6 +51,7 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -78,18 +78,18 @@ eng::Routine Bot::SolvePicture() {
   const std::size_t count = controller->divisions.size();
   for (std::size_t k = 0; k < count; ++k) {
     co_await eng::waitSeconds(0.3);  // a child looks at the next piece
-    if (!controller || controller->currentLevel != before) co_return;
-    const eng::Object* piece = controller->divisions[k].get();
+    if (!controller) co_return;
+    if (controller->currentLevel != before) break;  // the pieces left were upright
+    const eng::Ref<eng::Object> piece = controller->divisions[k];
     if (!piece) continue;
-    for (int turns = (4 - shownTurns(*piece)) % 4; turns > 0; --turns) {
-      co_await Tap(piece);
+    for (int turns = (4 - shownTurns(*piece)) % 4; turns > 0 && piece; --turns) {
+      co_await Tap(piece.get());
       ++taps;
       // The piece turns in a tenth of a second; the child waits to see it stand still.
       co_await eng::waitSeconds(controller ? controller->rotationTime + 0.1f : 0.2f);
       if (!controller) co_return;
-      piece = controller->divisions[k].get();
-      if (!piece) co_return;
     }
+    if (!piece || controller->currentLevel != before) break;
     if (shownTurns(*piece) != 0) {
       finish(false, "a piece tapped round did not come upright");
       co_return;

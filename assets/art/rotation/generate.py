@@ -102,7 +102,7 @@ def tree():
 
 def giraffe():
     w, h = 440, S
-    out = sky(w, h) + sc.sun(360, 80, 40)
+    out = sky(w, h) + sc.sun(80, 90, 40) + sc.cloud(400, 250, 0.3)
     out += grass(w, h, 470, '#BFE6B0')
     body, spot, ink = '#FFC857', '#C9822E', '#8A5A2B'
     # four legs and the body low down, the long neck up to the head at the top
@@ -167,7 +167,7 @@ def helicopter():
     for x, wall, roof in ((70, '#FFF4E4', RED), (440, '#E4F3FF', BLUE)):
         out += rect(x - 50, 400, 100, 80, wall, 6, INK, 6) + path(f'M{x - 62} 404 L{x} 350 L{x + 62} 404 Z', roof)
         out += rect(x - 14, 440, 28, 40, WOOD, 6, INK, 4)
-    out += place(v.helicopter(wave=True), 270, 400, 0.72)
+    out += place(v.helicopter(wave=True), 300, 390, 0.62)
     return w, h, BAND, out
 
 
@@ -175,7 +175,7 @@ def windmill():
     w, h = S, S
     out = sky(w, h, '#E4F3FF') + sc.cloud(440, 120, 0.45)
     out += path('M-10 430 Q140 360 280 380 Q430 360 570 420 L570 570 L-10 570 Z', GRASS, GRASS_INK, 6)
-    out += p.windmill(280, 450, 1.15, 20)
+    out += p.windmill(280, 470, 0.95, 20)
     out += p.flower(90, 490, 0.6) + p.flower(470, 500, 0.6, YELLOW) + p.flower(160, 520, 0.5, '#A9D1FF')
     return w, h, BAND, out
 
@@ -239,9 +239,9 @@ def transition():
     tiles of the jigsaw picture of this game, each drawn whole in its own square."""
     size = 420
     tile = 120
-    board = ch3.rotation_board(30, 30, tile, {(0, 2): 90, (1, 0): 180, (2, 1): 270})
+    board = ch3.rotation_board(30, 30, tile, {(0, 1): 90, (1, 1): 180, (2, 0): 270})
     out = board
-    out += tube('M330 150 A56 56 0 0 1 366 218', NILO['accent'], 14, INK, 5) + poly([(348, 218), (382, 232), (380, 194)], NILO['accent'], INK, 5)
+    out += tube('M222 168 A48 48 0 0 1 254 228', NILO['accent'], 14, INK, 5) + poly([(238, 226), (270, 242), (270, 206)], NILO['accent'], INK, 5)
     return svg(size, size, out)
 
 

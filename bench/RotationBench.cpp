@@ -59,4 +59,32 @@ void BM_RotationFrameWhileTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_RotationFrameWhileTurning)->Unit(benchmark::kMicrosecond);
 
+// A new picture on the largest board: drawn from its SVG, padded to the board, cut into nine
+// pieces with their colliders and scrambled (what the child waits for between two pictures).
+void BM_RotationNewPicture(benchmark::State& state) {
+  eng::log::setEchoLevel(eng::log::Level::Error);
+  auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::HeadlessPlatform>());
+  game::registerScenes(engine->scenes().buildList());
+  engine->scenes().buildList().add("Desplegable", [](eng::Scene&) {});
+  engine->start();
+  engine->step();
+  ManagerScenes::LoadScene(18);
+  for (int i = 0; i < 3; ++i) engine->step();
+  eng::Object* go = engine->scenes().active()->find("Rotation");
+  auto* c = go ? go->get<MatchRotation::Controller>() : nullptr;
+  if (!c) {
+    state.SkipWithError("no rotation scene");
+    return;
+  }
+  if (Main* m = Main::Instance()) m->transitionButton->get<TransitionPlayButton>()->OnClick();
+  for (int i = 0; i < 20; ++i) engine->step();
+  c->currentLevel = c->iterations - 1;
+  for (auto _ : state) {
+    c->buildPieces();
+    engine->step();  // the old pieces go
+  }
+  eng::log::clear();
+}
+BENCHMARK(BM_RotationNewPicture)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -10,7 +10,8 @@ void Division::setRefs(Controller& owner, int pieceIndex) {
 }
 
 void Division::onPointerDown(const eng::PointerEventData&) {
-  if (Controller* c = parent.get()) c->rotateSingle(index);
+  // The controller that made the piece; the game's one when none was set.
+  if (Controller* c = parent ? parent.get() : controller.get()) c->rotateSingle(index);
 }
 
 }  // namespace MatchRotation

@@ -5,6 +5,7 @@
 
 #include "components/Hand.h"
 #include "components/ProgressBarUI.h"
+#include "engine/ui/RectTransform.h"
 #include "games/MatchRotation/Layout.h"
 #include "tests/game/RotationFixture.h"
 
@@ -194,6 +195,24 @@ TEST_F(RotationPlay, AGameFollowsItsBoardsShowsNoPictureTwiceAndEndsWithThePopUp
   EXPECT_TRUE(c->endPopUp->activeSelf());
   EXPECT_TRUE((*profile.puzzleLock)[2 * kGameID]);
   EXPECT_EQ(count("stars:150"), c->iterations);
+  EXPECT_EQ(count("stars:300"), 1) << "the end's burst";
+
+  // Replay from the pop-up: the scene starts afresh, at once (it has been won now).
+  frames(30);
+  eng::Object* replay = c->endPopUp->find("Panel/Replay");
+  ASSERT_NE(replay, nullptr);
+  const eng::Vec2 button = eng::RectTransform::of(*replay).screenRect().center();
+  engine->input().press(button);
+  frames(1);
+  engine->input().release(button);
+  const eng::Ref<Controller> played = *c;
+  ASSERT_TRUE(framesUntil([&] { return !played && controller(); }, 30));
+  frames(2);
+  c = controller();
+  EXPECT_FALSE(c->transitionMode);
+  EXPECT_EQ(c->currentLevel, 0);
+  EXPECT_GE(c->wrong, 3);
+  EXPECT_EQ(c->cols * c->rows, 4) << "the first board again";
 }
 
 TEST_F(RotationPlay, TwoPlaysWithDifferentSeedsShowDifferentPicturesTurnedDifferently) {

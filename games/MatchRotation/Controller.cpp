@@ -97,10 +97,10 @@ void Controller::buildPieces() {
   if (const eng::SpriteInfo* info = eng::SpriteLibrary::shared().info(picture.sprite))
     drawn = eng::Texture::fromSprite(picture.sprite, std::max(1, tall * info->pixelWidth / std::max(1, info->pixelHeight)), tall);
   if (!drawn) {
-    eng::log::error("Rotation: the picture '{}' ({}) cannot be drawn; its band colour stands in", picture.name, picture.sprite);
-    drawn = std::make_shared<eng::Texture>(tall, tall, picture.fill);
+    eng::log::error("Rotation: the picture '{}' ({}) cannot be drawn; the band colour stands in", picture.name, picture.sprite);
+    drawn = std::make_shared<eng::Texture>(tall, tall, fillColor);
   }
-  mat = padToRelation(drawn, modelRelation, picture.fill);
+  mat = padToRelation(drawn, modelRelation, fillColor);
 
   const eng::Vec3 pieceScale{modelScale.x / static_cast<float>(cols), modelScale.y / static_cast<float>(rows), 1};
   eng::Object* parent = model ? model->parent() : nullptr;

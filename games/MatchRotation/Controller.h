@@ -26,8 +26,7 @@ namespace MatchRotation {
 
 class Controller : public Level {
  public:
-  /// Fills the bands around a picture whose shape differs from the board's (a picture's own
-  /// band colour, from its content line, is used first).
+  /// Fills the bands around a picture whose shape differs from the board's.
   eng::Color fillColor = eng::Color::rgb(0xFFD23F);
   eng::Ref<ProgressBarUI> bar;
   eng::Ref<Hand> hand;

@@ -35,15 +35,6 @@ bool wholeNumber(std::string_view s, int& out) {
   return ec == std::errc() && p == end;
 }
 
-bool hexColour(std::string_view s, eng::Color& out) {
-  if (s.size() != 7 || s[0] != '#') return false;
-  unsigned value = 0;
-  auto [p, ec] = std::from_chars(s.data() + 1, s.data() + 7, value, 16);
-  if (ec != std::errc() || p != s.data() + 7) return false;
-  out = eng::Color::rgb(value);
-  return true;
-}
-
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> out;
@@ -67,8 +58,8 @@ Content parseContent(std::string_view text, std::string_view file, bool (*sprite
     auto shown = [](const std::string& s) { return eng::io::printable(s); };
     if (w[0] == "picture") {
       PictureSpec p;
-      if (w.size() != 5) {
-        fail("picture", "expected a name, a sprite, a narration clip and a band colour #RRGGBB");
+      if (w.size() != 4) {
+        fail("picture", "expected a name, a sprite and a narration clip");
         continue;
       }
       if (!plainName(w[1])) {
@@ -85,10 +76,6 @@ Content parseContent(std::string_view text, std::string_view file, bool (*sprite
       }
       if (!clipName(w[3])) {
         fail("clip", fmt::format("'{}' is not a clip name", shown(w[3])));
-        continue;
-      }
-      if (!hexColour(w[4], p.fill)) {
-        fail("fill", fmt::format("'{}' is not a colour #RRGGBB", shown(w[4])));
         continue;
       }
       p.name = w[1];

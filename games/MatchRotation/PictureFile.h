@@ -1,13 +1,10 @@
 #pragma once
 // The game's content, read from assets/levels/MatchRotation/pictures.txt (format in its
-// README): the pictures to set upright (each a sprite, the clip that names it and the colour of
-// the bands that pad it to the board's shape) and the boards of one game (pieces across and
-// down, in the order they are played).
+// README): the pictures to set upright (each a sprite and the clip that names it) and the
+// boards of one game (pieces across and down, in the order they are played).
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace MatchRotation {
 
@@ -18,7 +15,6 @@ struct PictureSpec {
   std::string name;    ///< "lighthouse"
   std::string sprite;  ///< "rotation/lighthouse"
   std::string clip;    ///< said once the picture is upright ("Rotation_Lighthouse")
-  eng::Color fill;     ///< the bands added around a picture of another shape than the board
 };
 
 struct BoardSpec {

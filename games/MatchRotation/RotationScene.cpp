@@ -60,6 +60,7 @@ void buildGame(const Content& content) {
   c.playInstructionOnEnter = false;  // the game says it, with Nilo talking
   c.backgroundSound = {"MusicChapter3"};
   c.pieceSound = {"PieceTurn"};
+  c.fillColor = eng::Color::rgb(0xFFF4E4);  // a narrow or wide picture is mounted on paper
   c.transitionPref = transitionPicture();
   c.textures = content.pictures;
   c.boards = content.boards;

@@ -21,6 +21,8 @@ namespace {
 
 using namespace MatchRotation;
 
+constexpr eng::Color kPaper = eng::Color::rgb(0xFFF4E4);
+
 bool anySprite(std::string_view) { return true; }
 bool loggedError(const std::string& part) {
   for (const auto& line : eng::log::lines())
@@ -46,12 +48,11 @@ TEST_F(RotationContent, ABrokenLineIsLeftOutWithItsFileLineAndField) {
     const char* says;
   };
   const Case cases[] = {
-      {"picture boat rotation/boat Rotation_Boat", "f.txt line 2: picture:"},
-      {"picture Boat! rotation/boat Rotation_Boat #FFFFFF", "f.txt line 2: name:"},
-      {"picture boat ../../etc/passwd Rotation_Boat #FFFFFF", "f.txt line 2: sprite:"},
-      {"picture boat rotation/boat Say/this #FFFFFF", "f.txt line 2: clip:"},
-      {"picture boat rotation/boat Rotation_Boat blue", "f.txt line 2: fill:"},
-      {"picture house rotation/house Rotation_House #FFFFFF", "f.txt line 2: name: 'house' is there already"},
+      {"picture boat rotation/boat", "f.txt line 2: picture:"},
+      {"picture Boat! rotation/boat Rotation_Boat", "f.txt line 2: name:"},
+      {"picture boat ../../etc/passwd Rotation_Boat", "f.txt line 2: sprite:"},
+      {"picture boat rotation/boat Say/this", "f.txt line 2: clip:"},
+      {"picture house rotation/house Rotation_House", "f.txt line 2: name: 'house' is there already"},
       {"board 5 2", "f.txt line 2: cols:"},
       {"board 2 x", "f.txt line 2: rows:"},
       {"board 1 1", "f.txt line 2: board: one piece is no puzzle"},
@@ -61,7 +62,7 @@ TEST_F(RotationContent, ABrokenLineIsLeftOutWithItsFileLineAndField) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
     eng::log::clear();
-    const std::string text = std::string("picture house rotation/house Crosswords_House #FFF4E4\n") + k.line + "\nboard 2 2\n";
+    const std::string text = std::string("picture house rotation/house Crosswords_House\n") + k.line + "\nboard 2 2\n";
     const Content c = parseContent(text, "f.txt", anySprite);
     EXPECT_TRUE(loggedError(k.says)) << "expected: " << k.says;
     EXPECT_EQ(c.pictures.size(), 1u) << "the good picture stays";
@@ -69,7 +70,7 @@ TEST_F(RotationContent, ABrokenLineIsLeftOutWithItsFileLineAndField) {
   }
   // A sprite that is not there is refused by what the game asks the library.
   eng::log::clear();
-  const Content missing = parseContent("picture ghost rotation/ghost Rotation_Boat #FFFFFF\n", "f.txt",
+  const Content missing = parseContent("picture ghost rotation/ghost Rotation_Boat\n", "f.txt",
                                        [](std::string_view s) { return s != "rotation/ghost"; });
   EXPECT_TRUE(missing.pictures.empty());
   EXPECT_TRUE(loggedError("f.txt line 1: sprite: 'rotation/ghost' is no sprite"));
@@ -85,7 +86,7 @@ std::shared_ptr<eng::Texture> numbered(int w, int h) {
 }
 
 TEST_F(RotationContent, AnOddBandWidthLeavesNoPixelUnsetAndThePictureIsCentred) {
-  const eng::Color band = eng::Color::rgb(0xFFF4E4);
+  const eng::Color band = kPaper;
   struct Case {
     int w, h;
     float relation;
@@ -191,7 +192,7 @@ TEST_F(RotationContent, EveryPictureIsWholeOpaqueAndItsOwnOnAContactSheet) {
     const bool tall = drawn->height() >= drawn->width();
     thumbs.push_back(padToRelation(tall ? eng::Texture::fromSprite(p.sprite, kThumb * drawn->width() / drawn->height(), kThumb)
                                         : eng::Texture::fromSprite(p.sprite, kThumb, kThumb * drawn->height() / drawn->width()),
-                                   1.f, p.fill));
+                                   1.f, kPaper));
   }
   for (std::size_t a = 0; a < thumbs.size(); ++a)
     for (std::size_t b = 0; b < a; ++b) {

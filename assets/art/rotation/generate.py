@@ -4,8 +4,8 @@ frame), the transition picture, and the pictures a child sets upright. Each pict
 up and down (a lighthouse, a house, a tree, a giraffe, a rocket, a boat, Brax's truck, Heli's
 helicopter, a windmill, a balloon), so a piece turned a quarter reads as wrong. Pictures are
 full-bleed (every pixel opaque): the game cuts its pieces from all of them. Some are narrower or
-wider than the square board, and the game pads them with the band colour of their line in
-assets/levels/MatchRotation/pictures.txt, which this script writes as well.
+wider than the square board, and the game mounts them on paper (BAND) to fill it. The list of
+pictures and boards, assets/levels/MatchRotation/pictures.txt, is written here as well.
 Run it from anywhere with Debian's python3: /usr/bin/python3 assets/art/rotation/generate.py"""
 import math
 import os
@@ -25,7 +25,7 @@ NILO = LOOK['nilo']
 BRAX = LOOK['brax']
 HELI = LOOK['heli']
 S = 560  # the board's size in pixels: a square picture is drawn at it
-BAND = '#FFF4E4'  # the paper a narrow or wide picture is mounted on, to fill the square board
+BAND = '#FFF4E4'  # the paper a narrow or wide picture is mounted on (the game's fillColor)
 
 
 def sky(w, h, colour=SKY):
@@ -255,11 +255,11 @@ def main():
     write('frame', frame())
     write('transition', transition())
     lines = ['# Written by assets/art/rotation/generate.py: change the pictures there and run it again.',
-             '# picture <name> <sprite> <clip said once it is upright> <band colour around it>']
+             '# picture <name> <sprite> <clip said once it is upright>']
     for name, draw, clip in PICTURES:
-        w, h, band, body = draw()
+        w, h, _, body = draw()
         write(name, svg(w, h, body))
-        lines.append(f'picture {name} rotation/{name} {clip} {band}')
+        lines.append(f'picture {name} rotation/{name} {clip}')
     lines.append('')
     lines.append('# board <pieces across> <pieces down>: the boards of one game, in order; the last one wins')
     for c, r in BOARDS:

@@ -12,6 +12,7 @@
 #include "games/FireStation/Bot.h"
 #include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/MatchRotation/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
@@ -52,6 +53,7 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
 }

@@ -1,10 +1,12 @@
-// A careless child in every scene of the real build list: random presses, drags and taps
-// through the command line's monkey, in developer mode so the developer scenes open too. Any
+// A careless child in every scene of the real build list, under each of the two menus a
+// parent can choose: random presses, drags and taps through the command line's monkey, in
+// developer mode so the developer scenes open too. Any
 // error line fails the run; a sanitizer report ends the process. The frame bound keeps a
 // scene that never lets the monkey finish from running on.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Launcher.h"
@@ -29,19 +31,24 @@ std::vector<std::string> everyScene() {
   return names;
 }
 
-class MonkeyEveryScene : public ::testing::TestWithParam<std::string> {};
+class MonkeyEveryScene : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {};
 
 TEST_P(MonkeyEveryScene, RandomPlayLogsNoError) {
   struct Run {
     const char* seed;
     const char* locale;
   };
-  for (const Run run : {Run{"11", ""}, Run{"12", "ko_KR"}, Run{"13", "ca_ES"}}) {
+  const auto& [scene, menu] = GetParam();
+  // The side menu, the default, gets three runs; the drop-down panel one of its own seed.
+  const std::vector<Run> runs = menu == "side" ? std::vector<Run>{{"11", ""}, {"12", "ko_KR"}, {"13", "ca_ES"}}
+                                               : std::vector<Run>{{"21", "de_DE"}};
+  for (const Run run : runs) {
     SCOPED_TRACE(std::string("seed ") + run.seed + " locale '" + run.locale + "'");
     test::TempFolder data;
     std::vector<std::string> args = {"--headless", "--dev", "--monkey", std::to_string(kActions), "--seed", run.seed,
-                                     "--frames", std::to_string(kFrameBound), "--data-dir", data.path().string()};
-    if (!GetParam().empty()) args.insert(args.end(), {"--scene", GetParam()});
+                                     "--frames", std::to_string(kFrameBound), "--data-dir", data.path().string(),
+                                     "--menu", menu};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     if (*run.locale) args.insert(args.end(), {"--locale", run.locale});
     app::ParseResult p = app::parseOptions(args);
     ASSERT_TRUE(p.ok()) << p.error;
@@ -54,9 +61,11 @@ TEST_P(MonkeyEveryScene, RandomPlayLogsNoError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene, ::testing::ValuesIn(everyScene()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return info.param.empty() ? std::string("FirstScene") : info.param;
+INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene,
+                         ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::Values("side", "dropdown")),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
+                           const std::string& scene = std::get<0>(info.param);
+                           return (scene.empty() ? std::string("FirstScene") : scene) + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

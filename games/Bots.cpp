@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/Battleships/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
@@ -46,6 +47,7 @@ void registerBots() {
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
+  Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 
 }  // namespace game

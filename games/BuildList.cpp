@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Battleships/BattleshipsScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/ColorCreator/ColorCreatorScene.h"
@@ -58,6 +59,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
   list.add("Puzzle", Puzzle::buildScene);
+  list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

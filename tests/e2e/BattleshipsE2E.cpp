@@ -39,6 +39,7 @@ TEST_P(BattleshipsBot, SinksKeldsBoatsAndGoesBackToTheMenu) {
   EXPECT_EQ(activeName(), "Menu");
 }
 
+// Today seed 7 draws a match and 2024 a game alone.
 INSTANTIATE_TEST_SUITE_P(Seeds, BattleshipsBot, ::testing::Values(7u, 2024u));
 
 }  // namespace

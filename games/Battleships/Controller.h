@@ -104,8 +104,6 @@ class Controller : public Level {
 
   /// A boat from the panel is under the finger.
   bool Placing() const { return static_cast<bool>(placementShip); }
-  /// Both boards the mode needs are built and play (or placing) has begun.
-  bool BoardsReady() const { return boardsBuilding_ == 0; }
   Cell* CellAt(bool playerBoard, int x, int y) const;
   /// The pitch of one cell in canvas units.
   float Pitch() const { return cellSize.x; }

@@ -6,11 +6,11 @@ namespace Battleships {
 
 /// The side of each board, and the top-left corners of the child's board and of Keld's.
 inline constexpr float kBoardSide = 400;
-inline constexpr eng::Vec2 kPlayerBoardCorner{90, 600}, kEnemyBoardCorner{844, 600};
+inline constexpr eng::Vec2 kPlayerBoardCorner{90, 588}, kEnemyBoardCorner{844, 588};
 /// The frame round a board reaches this far past it.
 inline constexpr float kFrameMargin = 18;
 /// The placing panel under the child's board, and its entries.
-inline constexpr eng::Vec2 kPanelCentre{290, 100}, kPanelSize{420, 150}, kEntrySize{130, 124};
+inline constexpr eng::Vec2 kPanelCentre{290, 92}, kPanelSize{420, 140}, kEntrySize{130, 112};
 /// The shots left, under Keld's board, ten to a row.
 inline constexpr eng::Vec2 kShotsCentre{1044, 112}, kShotsSize{420, 100};
 inline constexpr float kShotSide = 36;

@@ -99,9 +99,9 @@ def frames():
 
 
 def panels():
-    svg("panel", 420, 150, f'<rect x="4" y="4" width="412" height="142" rx="26" fill="{CHILD_LIGHT}" {stroke(6)}/>')
-    svg("slot", 130, 124, f'<rect x="4" y="4" width="122" height="116" rx="20" fill="{WHITE}" stroke="{CHILD_DARK}" stroke-width="5"/>\n'
-        + wave(22, 92, 86, SEA_LIGHT, 6))
+    svg("panel", 420, 140, f'<rect x="4" y="4" width="412" height="132" rx="26" fill="{CHILD_LIGHT}" {stroke(6)}/>')
+    svg("slot", 130, 112, f'<rect x="4" y="4" width="122" height="104" rx="20" fill="{WHITE}" stroke="{CHILD_DARK}" stroke-width="5"/>\n'
+        + wave(22, 84, 86, SEA_LIGHT, 6))
     svg("ready", 136, 136,
         f'<circle cx="68" cy="68" r="62" fill="{KELD}" {stroke(6)}/>\n'
         f'<path d="M38 70 L60 92 L100 46" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>\n'

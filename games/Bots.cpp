@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "games/Areas/Bot.h"
 #include "games/Battleships/Bot.h"
 #include "games/Bonding/Bot.h"
+#include "games/Build/Bot.h"
 #include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
@@ -44,9 +46,11 @@ void registerBots() {
   Bots::add("PaintShopping", [](eng::Object& host) { ShopList::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
   Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
+  Bots::add("Build", [](eng::Object& host) { Build::Bot::playInStory(host); });
   Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
+  Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 

@@ -6,8 +6,10 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Areas/AreasScene.h"
 #include "games/Battleships/BattleshipsScene.h"
 #include "games/Bonding/BondingScene.h"
+#include "games/Build/BuildScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
@@ -51,6 +53,8 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 9, SleepSheep::buildScene);
   registerGame(list, 10, ShopList::buildScene);
   registerGame(list, 11, ColorCreator::buildScene);
+  registerGame(list, 12, Areas::buildScene);
+  registerGame(list, 13, Build::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

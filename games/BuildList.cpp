@@ -62,6 +62,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
+  list.add("ParentalControl", menus::buildParentalControl);
   list.add("Puzzle", Puzzle::buildScene);
   list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);

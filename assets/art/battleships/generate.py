@@ -137,6 +137,19 @@ def background():
                      f'Q{x + 70} {y + 4} {x + 62} {y + 20} Z" fill="{WHITE}" stroke="{GREY_LIGHT}" stroke-width="4"/>')
     for (x, y) in ((40, 200), (560, 170), (700, 250), (60, 680), (600, 450), (1290, 690), (30, 430), (1300, 300)):
         parts.append(wave(x, y, 36, SEA, 5))
+    # A little island with a lighthouse on the left, seen when the child plays alone (the
+    # child's own sea covers it in a match).
+    parts.append(f'<path d="M120 520 Q150 450 230 440 Q290 400 360 440 Q440 450 460 520 Z" fill="#FFE7A3" {stroke(6)}/>')
+    parts.append(f'<path d="M170 470 Q200 452 230 462" fill="none" stroke="{KELD}" stroke-width="10" stroke-linecap="round"/>')
+    parts.append(f'<path d="M262 440 L276 250 H324 L338 440 Z" fill="{WHITE}" {stroke(6)}/>')
+    for y0, y1 in ((300, 330), (380, 410)):
+        k0, k1 = (y0 - 250) / 190 * 14, (y1 - 250) / 190 * 14
+        parts.append(f'<path d="M{276 - k0:.0f} {y0} H{324 + k0:.0f} L{324 + k1:.0f} {y1} H{276 - k1:.0f} Z" fill="{KELD_ACCENT}" {stroke(5)}/>')
+    parts.append(f'<rect x="268" y="212" width="64" height="40" rx="8" fill="{YELLOW}" {stroke(6)}/>')
+    parts.append(f'<path d="M262 214 Q300 170 338 214 Z" fill="{KELD_ACCENT}" {stroke(6)}/>')
+    parts.append(f'<rect x="288" y="400" width="24" height="40" rx="10" fill="{SEA_DARK}" {stroke(4)}/>')
+    parts.append(wave(100, 560, 40, SEA, 5))
+    parts.append(wave(420, 575, 40, SEA, 5))
     # The pier Keld stands on, between the two seas.
     parts.append(f'<rect x="560" y="572" width="214" height="28" rx="8" fill="#C98B4F" {stroke(6)}/>')
     for x in (582, 752):

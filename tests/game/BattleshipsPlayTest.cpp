@@ -225,4 +225,50 @@ TEST_F(BattleshipsPlay, TheBotWinsAloneAndInAMatchAndContinueGoesToTheMenu) {
   for (bool flag : *profile.puzzleLock) EXPECT_FALSE(flag) << "the bonus game opens no picture";
 }
 
+TEST_F(BattleshipsPlay, InAMatchKeldProbesAroundEachHitAndHuntsAfterAMiss) {
+  Controller* c = open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(startMatch(*c));
+  for (int row : {0, 2, 4}) {
+    ::Battleships::PanelShip* e = entry(*c, 3)->amount > 0 ? entry(*c, 3) : entry(*c, 2);
+    drag(*game::touchPoint(e->object()), {cellPoint(*c, true, 1, row)});
+  }
+  tapObject(c->placementFinishPanel->find("Button"));
+  ASSERT_TRUE(c->playerTurn);
+
+  const int n = c->size;
+  auto fired = [&](int x, int y) { return x < 0 || y < 0 || x >= n || y >= n || c->CellAt(true, x, y)->hit; };
+  std::optional<std::pair<int, int>> lastHit;
+  int probes = 0;
+  std::vector<Cell*> water = cells(*c, false, false);
+  for (std::size_t turn = 0; turn < water.size() && !c->gameFinished; ++turn) {
+    // Where Keld must fire next: the first free cell right, left, below or above his last hit.
+    std::optional<std::pair<int, int>> expected;
+    if (lastHit)
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (!expected && !fired(lastHit->first + dx, lastHit->second + dy)) expected = std::pair{lastHit->first + dx, lastHit->second + dy};
+    std::vector<bool> before;
+    for (int i = 0; i < n * n; ++i) before.push_back(fired(i % n, i / n));
+    fire(*c, water[turn]->x, water[turn]->y);  // the child only ever finds open water
+    ASSERT_TRUE(framesUntil([&] { return c->playerTurn || c->gameFinished; }, 120));
+    std::optional<std::pair<int, int>> shot;
+    for (int i = 0; i < n * n; ++i)
+      if (!before[static_cast<std::size_t>(i)] && fired(i % n, i / n)) shot = std::pair{i % n, i / n};
+    ASSERT_TRUE(shot) << "Keld fired once each turn";
+    if (expected) {
+      EXPECT_EQ(*shot, *expected) << "turn " << turn;
+      ++probes;
+    }
+    const bool hit = c->CellAt(true, shot->first, shot->second)->hasShip;
+    lastHit = hit ? shot : std::nullopt;
+  }
+  EXPECT_GT(probes, 0) << "Keld hit at least once and probed";
+  if (c->gameFinished) {
+    EXPECT_FALSE(c->victory) << "Keld sank every boat of the child";
+    EXPECT_EQ(c->enemyHits, c->totalHits);
+    EXPECT_TRUE(narrated("Battleships_Lose"));
+  }
+  EXPECT_TRUE(narrated("Battleships_KeldHit"));
+}
+
 }  // namespace

@@ -59,6 +59,8 @@ class Controller : public Level {
   /// The rings that mark the mode being played, on the mode buttons.
   eng::Ref<eng::Object> soloMark, matchMark;
   eng::Ref<Hand> hand;
+  /// The picture put on the transition screen.
+  eng::Template transitionPref;
   eng::Ref<eng::SkeletonAnimation> keldAnim;
   SoundClip splashSound, boomSound, placeSound;
 
@@ -117,9 +119,6 @@ class Controller : public Level {
   void Start2() override;
   void End2() override;
   void Restart2() override;
-
- public:
-  eng::Template transitionPref;
 
  private:
   enum class Then { Nothing, EnemyPlacement, ChildPlacement };

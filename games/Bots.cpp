@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/Battleships/Bot.h"
 #include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
@@ -56,6 +57,7 @@ void registerBots() {
   Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
+  Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "games/Areas/AreasScene.h"
+#include "games/Battleships/BattleshipsScene.h"
 #include "games/BattleshipsWorld/BattleshipsWorldScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Build/BuildScene.h"
@@ -69,6 +70,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
   list.add("Puzzle", Puzzle::buildScene);
+  list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

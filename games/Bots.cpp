@@ -14,6 +14,7 @@
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/TidyUp/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
 
@@ -50,6 +51,7 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
+#include "games/TidyUp/TidyUpScene.h"
 #include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
@@ -54,6 +55,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
+  registerGame(list, 14, TidyUp::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -115,7 +115,7 @@ eng::Routine Bot::PutToysAway() {
     eng::Vec2 to = controller->PlacePosition(toy->index);
     if (missesLeft > 0) {
       --missesLeft;
-      to = from + eng::Vec2{0, 0.9f};  // let go on the floor, a little way off
+      to = from + eng::Vec2{0.6f, 0.3f};  // let go on the floor, a little way off
     }
     co_await Drag(toScreen(from), toScreen(to), dragSeconds);
     if (toy->isConnected) ++toysPutAway;

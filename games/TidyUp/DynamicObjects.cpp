@@ -80,12 +80,11 @@ void DynamicObjects::onPointerUp(const eng::PointerEventData& e) {
   const bool onOwn = mine && own && (own->Holds(*mine) || own->Covers(at));
   const bool inBucket = mine && isBucket && c->BucketHolds(*mine, at);
   if (!c->gameFinished && (onOwn || inBucket)) {
-    const eng::Vec2 to = c->PlacePosition(index);  // noted before MouseUp puts the place away
-    c->MouseUp(index);
+    c->MouseUp(index);  // the place is put away; where it stood is kept
     if (eng::Collider2D* col = collider_.get()) col->setEnabled(false);
     if (eng::SpriteRenderer* sr = sprite_.get()) sr->sortingOrder = placedOrder;
     isConnected = true;
-    startRoutine(Glide(to, c->glideSeconds));
+    startRoutine(Glide(c->glideSeconds));
   } else {
     transform().setPosition(initialPos);
     SwitchAnimator(true);
@@ -106,15 +105,18 @@ void DynamicObjects::PutAway() {
   transform().setPosition(eng::Vec3{c->PlacePosition(index), transform().position().z});
 }
 
-eng::Routine DynamicObjects::Glide(eng::Vec2 to, float seconds) {
+eng::Routine DynamicObjects::Glide(float seconds) {
   gliding_ = true;
   const eng::Vec3 from = transform().position();
-  const eng::Vec3 target{to, from.z};
+  auto target = [&] {
+    const Controller* c = controller.get();
+    return eng::Vec3{c ? c->PlacePosition(index) : from.xy(), from.z};
+  };
   for (float t = 0; t < seconds; t += eng::time().deltaTime()) {
-    transform().setPosition(eng::Vec3::lerp(from, target, t / seconds));
+    transform().setPosition(eng::Vec3::lerp(from, target(), t / seconds));
     co_await eng::nextFrame();
   }
-  transform().setPosition(target);
+  transform().setPosition(target());
   gliding_ = false;
 }
 

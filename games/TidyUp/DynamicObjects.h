@@ -50,7 +50,8 @@ class DynamicObjects : public eng::Component, public eng::PointerHandler {
  private:
   void SwitchAnimator(bool on);
   void FollowFinger(eng::Vec2 world);
-  eng::Routine Glide(eng::Vec2 to, float seconds);
+  /// Slides the toy onto where its place stands (the place itself is gone by then).
+  eng::Routine Glide(float seconds);
 
   eng::Ref<eng::SpriteRenderer> sprite_;
   eng::Ref<eng::Collider2D> collider_;

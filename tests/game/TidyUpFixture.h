@@ -108,7 +108,17 @@ class TidyUp : public GameCore {
       frames(30);
     }
   }
-  /// With the broom held, the finger goes across the floor's dust row by row.
+  /// With the broom held, the finger moves to `to` in `steps` frames.
+  void moveFinger(eng::Vec2& finger, eng::Vec2 to, int steps = 20) {
+    const eng::Vec2 from = finger;
+    for (int i = 1; i <= steps; ++i) {
+      finger = eng::Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
+      engine->input().move(screen(finger));
+      frames(1);
+    }
+  }
+  /// With the broom held, the finger goes across the floor's dust row by row, until the floor
+  /// is clean enough to win.
   void sweepRows(eng::Vec2& finger, int rounds = 1) {
     eng::ParticleEmitter& d = *controller()->rubbish;
     const eng::Vec3 size = d.transform().localScale();
@@ -117,12 +127,8 @@ class TidyUp : public GameCore {
     for (int r = 0; r < rounds; ++r)
       for (float y = mid.y + size.y / 2 - 0.2f; y > mid.y - size.y / 2; y -= 0.4f)
         for (float x : {mid.x - size.x / 2, mid.x + size.x / 2}) {
-          const eng::Vec2 to = eng::Vec2{x, y} + grip;
-          for (int i = 1; i <= 20; ++i) {
-            engine->input().move(screen(eng::Vec2::lerp(finger, to, static_cast<float>(i) / 20)));
-            frames(1);
-          }
-          finger = to;
+          if (controller()->hasFinish) return;
+          moveFinger(finger, eng::Vec2{x, y} + grip);
         }
   }
 

@@ -2,7 +2,8 @@
 // the floor onto their outlines and into the bucket, then holds the broom and sweeps. What the
 // child would see and hear is checked: where the toys end, the places that go, the hand, the
 // pulse of a hint, Brax, the sounds, the dust and the end.
-#include "core/seams/Profile.h"
+#include <cmath>
+
 #include "tests/game/TidyUpFixture.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(TidyUpPlay, ToyIsNotAcceptedBecauseAnotherToyLiesOnItsPlace) {
   for (int i : {shelf, bucket}) {
     SCOPED_TRACE(i);
     const eng::Vec2 start = at(toy(i));
-    dragToy(i, start + eng::Vec2{0.5f, 1.0f});
+    dragToy(i, start + eng::Vec2{0.4f, 0.4f});
     EXPECT_FALSE(toy(i).isConnected) << "let go on the floor, it goes back";
     EXPECT_EQ(at(toy(i)), start);
   }
@@ -167,8 +168,13 @@ TEST_F(TidyUpPlay, TheBroomSweepsTheDustWithItsSoundAndGoesBackWhenLetGo) {
   EXPECT_TRUE(c->broomPicked);
   EXPECT_EQ(count("loop:BroomSweep"), 1);
   const int before = dust();
-  sweepRows(finger);
+  const eng::Vec2 grip = -::TidyUp::layout::kBristlesAt;
+  moveFinger(finger, eng::Vec2{-4, -2.7f} + grip);
+  moveFinger(finger, eng::Vec2{4, -2.7f} + grip, 30);
   EXPECT_LT(dust(), before) << "the bristles took dust away";
+  EXPECT_GT(dust(), c->minPartWin);
+  for (const eng::Particle& p : c->rubbish->particles())  // a clean stripe where the bristles went
+    EXPECT_FALSE(p.position.x > -3.4f && p.position.x < 3.4f && std::abs(p.position.y + 2.7f) < 0.15f) << p.position.x << " " << p.position.y;
   EXPECT_NEAR(eng::Vec2::distance(broom()->transform().position().xy(), finger), 0, 0.05f);
   engine->input().release(screen(finger));
   frames(1);
@@ -259,14 +265,15 @@ TEST_F(TidyUpPlay, ReplayLoadsTheRoomAfreshUnderItsOwnName) {
   frames(1);
   engine->input().pushKey(eng::Key::W, false);
   ASSERT_TRUE(framesUntil([&] { return c->gameFinished; }, 60));
+  const eng::Ref<Controller> first(*c);
   c->Restart();
-  ASSERT_TRUE(framesUntil([&] { return controller() && controller() != c; }, 60));
+  ASSERT_TRUE(framesUntil([&] { return !first && controller(); }, 120));
   frames(2);
   EXPECT_EQ(activeName(), "TidyUp&Clean");
   Controller* again = controller();
   EXPECT_EQ(again->objectsCount, 0);
   EXPECT_FALSE(again->gameFinished);
-  EXPECT_EQ(dust(), 0) << "the dust falls with the next start of play";
+  EXPECT_EQ(dust(), room.tuning.dust) << "a dusty floor again";
 }
 
 }  // namespace

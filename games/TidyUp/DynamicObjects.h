@@ -21,8 +21,9 @@ class StaticObjects;
 class DynamicObjects : public eng::Component, public eng::PointerHandler {
  public:
   static inline eng::Ref<Controller> controller;
-  /// The drawing order of a toy under the finger.
-  static constexpr int kDragOrder = 20;
+  /// The drawing order of a toy under the finger: over every toy on the floor (they take one
+  /// order each from 10 up, and a play has at most 20 toys).
+  static constexpr int kDragOrder = 40;
 
   eng::Ref<StaticObjects> stObj;
   int index = 0;

@@ -32,6 +32,12 @@ constexpr int kPlaceStars = 40;
 constexpr seams::Span kStarSpeed{10, 30}, kStarLife{0.3f, 0.4f}, kStarSize{0.3f, 1};
 /// The room's last stars, when the floor is clean.
 constexpr int kWinStars = 60;
+
+/// How long a narration of the current set speaks (0 when the set does not have it).
+float NarrationLength(const std::string& name) {
+  const eng::ClipPtr c = ManagerSound::NarrationClip(name);
+  return c ? static_cast<float>(c->length()) : 0.f;
+}
 }  // namespace
 
 void Controller::awake() {
@@ -79,6 +85,7 @@ void Controller::Start2() {
   if (eng::Object* b = broom.get()) broomStart = b->transform().position();
   // The floor is dusty from the start; the toys lie on the dust.
   if (eng::ParticleEmitter* dust = rubbish.get(); dust && dust->particleCount() == 0) dust->emit(dustCount);
+  TalkWhile(NarrationLength(instructionSound.name));  // Brax says what to do
   eng::Object* first = tutorialObj.get();
   Hand* h = hand.get();
   if (!first || !h || objects.empty()) return;
@@ -127,7 +134,8 @@ void Controller::MouseUp(int index) {
   PlayBrax("ok");
   if (allPlaced()) {
     if (m) m->OnAnswerGoodLevel(this);
-    if (!sweepNarr.empty()) seams::sound().PlayNarration(sweepNarr);  // after the praise: now the broom
+    // After the praise, Brax says what comes next: now the broom.
+    if (!sweepNarr.empty()) TalkWhile(seams::sound().PlayNarration(sweepNarr).value_or(0));
     ShowBroom();
   }
   timeCounter = 0;
@@ -242,8 +250,32 @@ void Controller::HideHand() {
 void Controller::PlayBrax(const char* animation) {
   eng::SkeletonAnimation* b = brax.get();
   if (!b) return;
+  stopRoutine(talk_);
   b->setAnimation(0, animation, false);
   b->addAnimation(0, "idle", true);
+}
+
+void Controller::TalkWhile(float seconds) {
+  eng::SkeletonAnimation* b = brax.get();
+  if (!b || !(seconds > 0)) return;
+  // A cheer or a head shake begun this frame plays out first; the talk follows it.
+  const std::string now = b->state().current(0);
+  if (now == "ok" || now == "wrong") {
+    b->setAnimation(0, now, false);
+    b->addAnimation(0, "talk", true);
+  } else {
+    b->setAnimation(0, "talk", true);
+  }
+  stopRoutine(talk_);
+  talk_ = startRoutine(TalkFor(seconds));
+}
+
+eng::Routine Controller::TalkFor(float seconds) {
+  co_await eng::waitSeconds(seconds);
+  eng::SkeletonAnimation* b = brax.get();
+  if (!b) co_return;
+  const std::string now = b->state().current(0);
+  if (now == "talk" || now == "idle") b->setAnimation(0, "idle", true);  // a later cheer plays on
 }
 
 }  // namespace TidyUp

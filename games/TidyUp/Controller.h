@@ -116,6 +116,10 @@ class Controller : public Level {
   void PutEverythingAway();
   void HideHand();
   void PlayBrax(const char* animation);
+  /// Brax talks for `seconds` (after the cheer or head shake playing now), then stands at ease.
+  void TalkWhile(float seconds);
+  eng::Routine TalkFor(float seconds);
+  eng::RoutineHandle talk_;
 };
 
 }  // namespace TidyUp

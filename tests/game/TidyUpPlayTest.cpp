@@ -152,11 +152,15 @@ TEST_F(TidyUpPlay, AfterThreeQuietSecondsOneToyPulsesAndAPressStartsTheWaitAgain
 }
 
 TEST_F(TidyUpPlay, TheBroomSweepsTheDustWithItsSoundAndGoesBackWhenLetGo) {
+  narrationLengths["TidyUp&Clean_Sweep"] = 2;
   Controller* c = open();
   ASSERT_NE(c, nullptr);
   putAllAway();
   EXPECT_TRUE(c->allPlaced());
   EXPECT_EQ(count("narration:TidyUp&Clean_Sweep"), 1);
+  // Brax cheers for the last toy, then says what the broom is for, then stands at ease.
+  EXPECT_TRUE(framesUntil([&] { return braxPlays() == "talk"; }, 120));
+  EXPECT_TRUE(framesUntil([&] { return braxPlays() == "idle"; }, 180));
   ASSERT_TRUE(broom()->activeSelf());
   ASSERT_TRUE(c->hand && c->hand->object().activeSelf()) << "the hand shows the sweep";
   const eng::Vec2 rest = c->broomStart.xy();

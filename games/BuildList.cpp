@@ -14,6 +14,7 @@
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
+#include "games/Helicopter/HelicopterScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
@@ -56,6 +57,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
   registerGame(list, 14, TidyUp::buildScene);
+  registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
 #include "games/ColorCreator/Bot.h"
@@ -54,6 +55,7 @@ void registerBots() {
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
+  Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
 }
 
 }  // namespace game

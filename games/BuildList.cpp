@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "games/Areas/AreasScene.h"
+#include "games/BattleshipsWorld/BattleshipsWorldScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Build/BuildScene.h"
 #include "games/Cast/CastScene.h"
@@ -57,6 +58,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
   registerGame(list, 14, TidyUp::buildScene);
+  registerGame(list, 16, BattleshipsWorld::buildScene);
   registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

@@ -18,6 +18,7 @@
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/TidyUp/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
 
@@ -55,6 +56,7 @@ void registerBots() {
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
+  Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
   Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });

@@ -25,6 +25,7 @@
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
+#include "games/TidyUp/TidyUpScene.h"
 #include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
@@ -58,6 +59,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
+  registerGame(list, 14, TidyUp::buildScene);
   registerGame(list, 16, BattleshipsWorld::buildScene);
   registerGame(list, 18, MatchRotation::buildScene);
   registerGame(list, 19, Helicopter::buildScene);

@@ -259,8 +259,8 @@ TEST_F(FireMan, TheWinTuneIsNotCutWhenTheLastFireGoesOut) {
   letGo();
 }
 
-// Regression: the frame of the win went on to read the finger, so a finger coming down just then
-// turned the water and its looping sound on behind the pop-up, with nothing left to turn it off.
+// A finger coming down in the very frame the game is won turns no water on behind the pop-up:
+// with the game over nothing would turn it off again.
 TEST_F(FireMan, AFingerComingDownAsTheGameIsWonTurnsNoWaterOn) {
   content.tuning.maxSpawnTime = 30;
   ::FireMan::Controller* c = open();

@@ -103,16 +103,23 @@ TEST_F(FireMan, AFireLeftAloneGrowsBackToItsFullSizeAndTheWaterComingBackFirstOn
   Spot& fire = spot(1);
   fire.SetAsLeak();
   pressOn(1);
-  frames(60);
-  letGo();
+  frames(30);
+  // The finger slides off the fire onto the sky, still down: the water has left the fire.
+  const eng::Vec2 sky = eng::Camera::main()->worldToScreen({1.5f, 3});
+  engine->input().move(sky);
+  frames(3);
+  EXPECT_TRUE(c->spraying());
+  EXPECT_TRUE(fire.isExtinguishing);
+  engine->input().release(sky);
+  frames(1);
   const float shrunk = fire.fireScale();
-  ASSERT_LT(shrunk, 0.15f);
+  ASSERT_LT(shrunk, 0.18f);
   EXPECT_TRUE(fire.isExtinguishing);
 
   // Nothing happens until the water has been away for fireReActivation seconds.
-  frames(static_cast<int>(c->fireReActivation * 60) - 2);
+  frames(static_cast<int>(c->fireReActivation * 60) - 8);  // counted from the slide off, four frames back
   EXPECT_FLOAT_EQ(fire.fireScale(), shrunk);
-  ASSERT_TRUE(framesUntil([&] { return fire.fireScale() > shrunk; }, 10)) << "then it grows back";
+  ASSERT_TRUE(framesUntil([&] { return fire.fireScale() > shrunk; }, 12)) << "then it grows back";
   ASSERT_TRUE(framesUntil([&] { return !fire.isExtinguishing; }, 120));
   EXPECT_FLOAT_EQ(fire.fireScale(), Spot::kFullScale);
   EXPECT_NEAR(fire.holder()->transform().position().y, fire.startPos.y, 1e-5) << "back on its sill, not floating above it";

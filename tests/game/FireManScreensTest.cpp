@@ -66,14 +66,19 @@ TEST_F(FireManScreens, TransitionPlayAndThePopUpLookAsDrawn) {
   spot(1).SetAsLeak();
   spot(3).SetAsFakeLeak();  // the nest in the tree
   spot(6).SetAsFakeLeak();  // a cat on a sill of the block
-  frames(30);               // popped up
+  frames(100);  // popped up; the hand presses below the first fire and drags up onto it
+  renderer().renderNow();
+  ASSERT_TRUE(c->hand);
+  EXPECT_TRUE(near(at(c->hand->transform().position().xy() + eng::Vec2{0.25f, -0.5f}), eng::Color::rgb(0xFFD9B8), 0.1f))
+      << "the hand below its fingertip";
+  EXPECT_TRUE(eng::saveScreenshot(*engine, shot("fireman_hand.png")));
   pressOn(1);
   frames(20);
   renderer().renderNow();
   EXPECT_TRUE(near(at(foot(0) + eng::Vec2{0, 0.3f}), kFlameHeart, 0.1f) || near(at(foot(0) + eng::Vec2{0, 0.3f}), kFlame, 0.1f))
       << "the fire burning at its window";
   EXPECT_TRUE(near(at(foot(6) + eng::Vec2{0, 0.3f}), kCat, 0.1f)) << "the cat on its sill";
-  EXPECT_TRUE(near(at(foot(3) + eng::Vec2{0, 0.05f}), eng::Color::rgb(0xC98B4F), 0.1f)) << "the nest in the tree";
+  EXPECT_TRUE(near(at(foot(3) + eng::Vec2{0.18f, 0.45f}), eng::Color::rgb(0xFFD23F), 0.1f)) << "a chick in its nest in the tree";
   EXPECT_TRUE(near(at(c->hose->transform().position().xy() - eng::Vec2{0, 0.5f}), kWater, 0.12f)) << "the jet up to the finger";
   EXPECT_TRUE(near(at({-5.3f, -3.2f}), brax.main, 0.1f)) << "Brax's vest";
   EXPECT_TRUE(eng::saveScreenshot(*engine, shot("fireman_play.png")));

@@ -233,6 +233,7 @@ void buildGame(const StreetFile& content) {
     return;
   }
   const Street& street = content.streets[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(content.streets.size())))];
+  eng::log::info("Firefighter: the street '{}' ({} spots)", street.name, street.spots.size());
 
   Object& bg = Object::create("Street");
   bg.transform().setPosition(Vec3{0, 0, 5});

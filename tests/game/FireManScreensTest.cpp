@@ -1,7 +1,7 @@
 // The firefighter drawn headless as the child sees it: the transition screen in Brax's look with
 // the burning house, play with fires, the cat and the nest, the water on a fire and Brax, and the
-// end pop-up; a few known pixels of each. The PNGs land in screenshots/ under the test's working
-// folder.
+// end pop-up; a few known pixels of each, and every spot of every street on its window, tree or
+// car. The PNGs land in screenshots/ under the test's working folder.
 #include <filesystem>
 
 #include "engine/platform/headless/Screenshot.h"
@@ -42,6 +42,7 @@ const eng::Color kFlame = eng::Color::rgb(0xFF8A3D), kFlameHeart = eng::Color::r
                  kWater = eng::Color::rgb(0x4FA3F7), kHose = eng::Color::rgb(0xF25C54);
 
 TEST_F(FireManScreens, TransitionPlayAndThePopUpLookAsDrawn) {
+  content.streets.resize(1);  // the storm street
   ::FireMan::Controller* c = open(false);
   ASSERT_NE(c, nullptr);
   frames(30);  // grown in
@@ -95,3 +96,29 @@ TEST_F(FireManScreens, TransitionPlayAndThePopUpLookAsDrawn) {
 }
 
 }  // namespace
+
+TEST_F(FireManScreens, EverySpotOfEveryStreetStandsOnASillTheTreeOrTheCar) {
+  const ::FireMan::StreetFile shipped = content;
+  ASSERT_GE(shipped.streets.size(), 2u);
+  startGame();
+  for (const ::FireMan::Street& street : shipped.streets) {
+    SCOPED_TRACE(street.name);
+    content.streets = {street};
+    ManagerScenes::LoadScene(17);
+    frames(2);
+    ::FireMan::Controller* c = controller();
+    ASSERT_NE(c, nullptr);
+    if (c->transitionMode) {
+      ASSERT_TRUE(pressPlayAndWait(*c));
+    }
+    frames(30);  // before the first spawn: the bare street
+    renderer().renderNow();
+    for (const ::FireMan::StreetSpot& s : street.spots) {
+      const eng::Color under = at(s.at + eng::Vec2{-0.25f, -0.06f});
+      EXPECT_TRUE(near(under, eng::Color::white()) || near(under, eng::Color::rgb(0x3BB273)))
+          << "the spot " << s.at.x << " " << s.at.y << " stands on a window's sill, in the tree or on the car";
+    }
+    EXPECT_TRUE(eng::saveScreenshot(*engine, shot("fireman_street_" + street.name + ".png")));
+    win(17);  // the next load goes straight to play
+  }
+}

@@ -24,23 +24,47 @@ GLASS = '#E4F3FF'
 SKY = '#C9D6E2'
 WINDOW = 110  # a window's side
 
-# The street, drawn to go with the spots of assets/levels/FireMan/streets.txt: each spot is the
-# middle of a window's sill (or the tree's crown, or the car's roof), where a fire stands. Points
-# are picture pixels from the top left; a spot at pixel (x, y) is at world ((x - 667) / 100, (375 - y) / 100).
-HOUSE = dict(x=250, y=600, w=330, h=390)          # the red-roofed house on the left
-HOUSE_WINDOWS = ((285, 260), (445, 260), (285, 430))
-HOUSE_DOOR = (455, 450, 90, 150)
-BLOCK = dict(x=820, y=600, w=470, h=330)          # the flat-roofed block on the right
-BLOCK_WINDOWS = ((850, 310), (1000, 310), (1150, 310), (850, 460), (1150, 460))
-BLOCK_DOOR = (1010, 440, 90, 160)
-TREE = (695, 600, 1.35)                           # trunk foot and scale
-CAR = (700, 712)                                  # the middle of the parked car's wheels line
+# The streets, each drawn to go with its spots in assets/levels/FireMan/streets.txt: a spot is the
+# middle of a window's sill (or the tree's crown, or the car's roof), where a fire stands; `spots()`
+# prints them. Points are picture pixels from the top left; a spot at pixel (x, y) is at world
+# ((x - 667) / 100, (375 - y) / 100). Brax's truck and its hose reel stand at the lower left of
+# every street, where the game starts the hose.
+STREETS = {
+    # the storm street: the red-roofed house, the tree and the car, the flat-roofed block
+    'street': dict(
+        house=dict(x=250, w=330, h=390, wall='#FFF4E4', roof=RED, door=(455, 450, 90, 150, BLUE),
+                   windows=((285, 260), (445, 260), (285, 430))),
+        block=dict(x=820, w=470, h=330, wall='#E4F3FF', roof=BLUE, glass='#FFF0B3', door=(1010, 470, 90, 130, '#F28C28'),
+                   windows=((850, 310), (1000, 310), (1150, 310), (850, 460), (1150, 460))),
+        tree=(695, 1.35), car=700, clouds=((140, 110, 0.9), (760, 70, 0.7), (1180, 130, 0.8))),
+    # the corner: the yellow block with the green roof, the blue house, the tree and the car at the end
+    'street_corner': dict(
+        block=dict(x=215, w=360, h=400, wall='#FFF0B3', roof=GREEN, glass=GLASS, door=(440, 440, 90, 160, RED),
+                   windows=((250, 250), (420, 250), (250, 420))),
+        house=dict(x=660, w=340, h=380, wall='#E4F3FF', roof='#C9675E', door=(700, 450, 90, 150, '#F28C28'),
+                   windows=((695, 260), (855, 260), (855, 430))),
+        tree=(1160, 1.2), car=1130, clouds=((420, 90, 0.8), (1000, 60, 0.9))),
+}
+FLOOR = 600  # the buildings stand on the pavement's top
 
 
-def street_sky():
+def sill(x, y):
+    """The foot of a fire at the window whose top left is (x, y)."""
+    return (x + WINDOW / 2, y + WINDOW - 6)
+
+
+def crown(x, s):
+    return (x, FLOOR - 180 * s)
+
+
+def roof_of_car(x):
+    return (x + 15, 556)
+
+
+def street_sky(clouds):
     out = rect(-4, -4, W + 8, H + 8, SKY, 0, INK, 0)
-    out += sc.cloud(140, 110, 0.9, '#E4EBF1', GREY, 6) + sc.cloud(760, 70, 0.7, '#E4EBF1', GREY, 6)
-    out += sc.cloud(1180, 130, 0.8, '#E4EBF1', GREY, 6)
+    for cx, cy, cs in clouds:
+        out += sc.cloud(cx, cy, cs, '#E4EBF1', GREY, 6)
     return out
 
 
@@ -50,31 +74,34 @@ def window(x, y, glass=GLASS):
     return out + rect(x - 10, y + WINDOW - 4, WINDOW + 20, 16, WHITE, 6, INK, 5)  # the sill
 
 
-def house():
-    x, y, w, h = HOUSE['x'], HOUSE['y'], HOUSE['w'], HOUSE['h']
+def door(dx, dy, dw, dh, colour):
+    return rect(dx, dy, dw, dh, colour, 10, INK, 6) + circle(dx + dw - 18, dy + dh / 2, 6, YELLOW, INK, 0)
+
+
+def house(x, w, h, wall, roof, door, windows):
+    """A house with a pointed roof and a chimney."""
+    y = FLOOR
     out = rect(x + w * 0.68, y - h - 90, 44, 110, '#C9675E', 4, INK, 6)  # the chimney
-    out += rect(x, y - h, w, h, '#FFF4E4', 8, INK, 6)
-    out += poly([(x - 24, y - h + 8), (x + w / 2, y - h - 120), (x + w + 24, y - h + 8)], RED, INK, 6)
-    for wx, wy in HOUSE_WINDOWS:
+    out += rect(x, y - h, w, h, wall, 8, INK, 6)
+    out += poly([(x - 24, y - h + 8), (x + w / 2, y - h - 120), (x + w + 24, y - h + 8)], roof, INK, 6)
+    for wx, wy in windows:
         out += window(wx, wy)
-    dx, dy, dw, dh = HOUSE_DOOR
-    out += rect(dx, dy, dw, dh, BLUE, 10, INK, 6) + circle(dx + dw - 18, dy + dh / 2, 6, YELLOW, INK, 0)
-    return out
+    return out + globals()['door'](*door)
 
 
-def block():
-    x, y, w, h = BLOCK['x'], BLOCK['y'], BLOCK['w'], BLOCK['h']
-    out = rect(x, y - h, w, h, '#E4F3FF', 8, INK, 6) + rect(x - 12, y - h - 18, w + 24, 30, BLUE, 10, INK, 6)
-    for wx, wy in BLOCK_WINDOWS:
-        out += window(wx, wy, '#FFF0B3')
-    dx, dy, dw, dh = BLOCK_DOOR
-    out += rect(dx, dy, dw, dh, '#F28C28', 10, INK, 6) + circle(dx + 18, dy + dh / 2, 6, YELLOW, INK, 0)
-    out += rect(dx - 20, dy - 34, dw + 40, 24, RED, 8, INK, 5)  # the awning over the door
-    return out
+def block(x, w, h, wall, roof, glass, door, windows):
+    """A building with a flat roof and an awning over its door."""
+    y = FLOOR
+    out = rect(x, y - h, w, h, wall, 8, INK, 6) + rect(x - 12, y - h - 18, w + 24, 30, roof, 10, INK, 6)
+    for wx, wy in windows:
+        out += window(wx, wy, glass)
+    dx, dy, dw, _, _ = door
+    out += globals()['door'](*door)
+    return out + rect(dx - 20, dy - 34, dw + 40, 24, RED if roof != RED else BLUE, 8, INK, 5)
 
 
-def tree():
-    x, y, s = TREE
+def tree(x, s):
+    y = FLOOR
     out = rect(x - 18 * s, y - 140 * s, 36 * s, 140 * s, WOOD, 10 * s, INK, 6)
     out += stroke(f'M{n(x)} {n(y - 100 * s)} L{n(x + 40 * s)} {n(y - 140 * s)}', WOOD_DARK, 10)
     out += path(blob(x, y - 200 * s, 92 * s, 78 * s, 9, 0.1, 2), '#3BB273', '#1D6B42', 6)
@@ -82,7 +109,7 @@ def tree():
     return out
 
 
-def car(x, y):
+def car(x, y=712):
     """A small green car parked facing left, its wheels on y."""
     out = path(f'M{x - 130} {y - 30} L{x - 130} {y - 70} Q{x - 128} {y - 92} {x - 100} {y - 94} L{x - 70} {y - 96} '
                f'L{x - 40} {y - 146} Q{x - 30} {y - 160} {x - 10} {y - 160} L{x + 70} {y - 160} Q{x + 90} {y - 160} {x + 98} {y - 144} '
@@ -95,16 +122,25 @@ def car(x, y):
     return out
 
 
-def street():
-    out = street_sky()
-    out += house() + block() + tree()
+def street(layout):
+    out = street_sky(layout['clouds'])
+    out += house(**layout['house']) + block(**layout['block']) + tree(*layout['tree'])
     out += rect(-20, 596, W + 40, 52, GREY_LIGHT, 0, INK, 6)             # the pavement
     out += rect(-20, 646, W + 40, 130, '#7D8B99', 0, INK, 6)            # the road
     out += ''.join(rect(x, 712, 80, 12, WHITE, 6, INK, 0) for x in range(360, 1000, 170))
     out += place(v.truck_side(driver=False, beacon_on=True, mouth='smile'), 170, 742, 0.62)
     out += p.hose_coil(100, 636, 36, RED)  # the reel the hose comes from, on the truck's bed
-    out += car(*CAR)
-    return out
+    return out + car(layout['car'])
+
+
+def spots(name, layout):
+    """The street's spot lines for assets/levels/FireMan/streets.txt, left to right."""
+    points = [(sill(*w), 'cat') for b in ('house', 'block') for w in layout[b]['windows']]
+    points += [(crown(*layout['tree']), 'nest'), (roof_of_car(layout['car']), 'cat')]
+    lines = [f'street {name} fireman/{name}']
+    for (x, y), decoy in sorted(points):
+        lines.append(f'spot {(x - 667) / 100:g} {(375 - y) / 100:g} {decoy}')
+    return '\n'.join(lines)
 
 
 def fire():
@@ -170,7 +206,6 @@ def transition():
 
 
 PICTURES = {
-    'street': (W, H, street),
     'fire': (140, 170, fire),
     'tongue': (40, 56, tongue),
     'cat': (150, 140, cat),
@@ -187,6 +222,10 @@ def main():
     for name, (w, h, draw) in PICTURES.items():
         with open(os.path.join(HERE, f'{name}.svg'), 'w') as f:
             f.write(svg(w, h, draw()))
+    for name, layout in STREETS.items():
+        with open(os.path.join(HERE, f'{name}.svg'), 'w') as f:
+            f.write(svg(W, H, street(layout)))
+        print(spots(name, layout) + '\n')
 
 
 if __name__ == '__main__':

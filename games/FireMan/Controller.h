@@ -4,6 +4,7 @@
 // and the water shrinks a fire until it is out. A cat on a sill or a nest of chicks sometimes
 // sits where a fire could be: they are not to be sprayed. `scoretoWin` fires out win. Brax
 // watches from beside his truck, cheers and shakes his head.
+#include <string>
 #include <vector>
 
 #include "components/SpotSpawner.h"

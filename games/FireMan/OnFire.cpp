@@ -107,7 +107,7 @@ void OnFire::Spray() {
     }
     if (eng::ParticleEmitter* st = steam.get(); st && puffSteps_++ % kStepsPerPuff == 0) st->emit(1);
   } else if (state == LeakStatus::FAKELEAK && !isDude) {
-    startRoutine(DecoySprayed(decoy()));
+    startRoutine(DecoySprayed());
   }
 }
 
@@ -121,12 +121,11 @@ void OnFire::PutOut() {
 // The child sprayed someone who must stay dry: one gentle error however long the water stays on
 // them, and a second later they go inside. Only the decoy that was sprayed goes: when the spot
 // has emptied meanwhile (its 600 frames ran out) and a fire has broken out there, that fire stays.
-eng::Routine OnFire::DecoySprayed(std::uint64_t sprayed) {
+eng::Routine OnFire::DecoySprayed() {
   isDude = true;
   if (Controller* c = controller.get()) c->DecoySprayed(*this);
-  co_await eng::waitSeconds(1.0);
+  co_await eng::waitFor(SetAsEmptyAfter(1.0));
   isDude = false;
-  if (stillDecoy(sprayed)) SetAsEmpty();
 }
 
 }  // namespace FireMan

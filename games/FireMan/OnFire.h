@@ -4,8 +4,6 @@
 // sill, a nest of chicks; left alone it goes after 600 frames). While the spray's circle covers a
 // burning spot, each physics step shrinks the fire until it goes out; a fire the water has left
 // for `fireReActivation` seconds grows back to its full size.
-#include <cstdint>
-
 #include "components/Spot.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -63,7 +61,7 @@ class OnFire : public components::Spot<LeakStatus>, public eng::TriggerListener 
 
  private:
   void Spray();
-  eng::Routine DecoySprayed(std::uint64_t decoy);
+  eng::Routine DecoySprayed();
   void PutOut();
   void SetHolder(float scale, eng::Vec3 position);
   int puffSteps_ = 0;

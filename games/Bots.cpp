@@ -10,6 +10,7 @@
 #include "games/Directions/Bot.h"
 #include "games/FireMan/Bot.h"
 #include "games/FireStation/Bot.h"
+#include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
@@ -52,6 +53,7 @@ void registerBots() {
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("FireMan", [](eng::Object& host) { FireMan::Bot::playInStory(host); });
+  Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
 }
 
 }  // namespace game

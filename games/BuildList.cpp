@@ -15,6 +15,7 @@
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireMan/FireManScene.h"
 #include "games/FireStation/FireStationScene.h"
+#include "games/Helicopter/HelicopterScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
@@ -56,6 +57,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
   registerGame(list, 17, FireMan::buildScene);
+  registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);
@@ -63,6 +65,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
+  list.add("ParentalControl", menus::buildParentalControl);
   list.add("Puzzle", Puzzle::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);

@@ -8,6 +8,7 @@
 #include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
+#include "games/FindPairs/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
@@ -50,6 +51,7 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
+#include "games/FindPairs/MemoryScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
@@ -54,6 +55,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
+  registerGame(list, 15, FindPairs::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

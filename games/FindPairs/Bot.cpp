@@ -34,8 +34,25 @@ bool anyTurning(const Controller& c) {
   return false;
 }
 
-/// The table waits for a finger: cards to turn, none turning, no attempt half made, no zoom.
-bool ready(const Controller& c) { return !takeable(c).empty() && !anyTurning(c) && c.lastFliped == -1 && !c.zooming; }
+/// A card of `cards` with the same picture as `card`, or with another; none if there is none.
+eng::Ref<Card> another(const std::vector<eng::Ref<Card>>& cards, const Card& card, bool same) {
+  for (const eng::Ref<Card>& c : cards)
+    if (c.get() != &card && (c->id == card.id) == same) return c;
+  return {};
+}
+
+/// The cards of `cards` whose partner lies face down too (two that differ may still be up).
+std::vector<eng::Ref<Card>> withPartner(const std::vector<eng::Ref<Card>>& cards) {
+  std::vector<eng::Ref<Card>> out;
+  for (const eng::Ref<Card>& c : cards)
+    if (another(cards, *c, true)) out.push_back(c);
+  return out;
+}
+
+/// The table waits for a finger: a pair to find, no card turning, no attempt half made, no zoom.
+bool ready(const Controller& c) {
+  return !withPartner(takeable(c)).empty() && !anyTurning(c) && c.lastFliped == -1 && !c.zooming;
+}
 
 }  // namespace
 
@@ -95,18 +112,11 @@ eng::Routine Bot::Attempt() {
   }
   co_await eng::waitSeconds(0.4);  // a child looks over the table
   if (!controller) co_return;
-  std::vector<eng::Ref<Card>> cards = takeable(*controller);
-  const eng::Ref<Card> first = cards[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(cards.size())))];
-  eng::Ref<Card> partner, other;
-  for (const eng::Ref<Card>& c : cards) {
-    if (c.get() == first.get()) continue;
-    if (c->id == first->id && !partner) partner = c;
-    if (c->id != first->id && !other) other = c;
-  }
-  if (!partner) {
-    finish(false, "a card on the table has no partner");
-    co_return;
-  }
+  const std::vector<eng::Ref<Card>> cards = takeable(*controller);
+  const std::vector<eng::Ref<Card>> paired = withPartner(cards);
+  if (paired.empty()) co_return;  // the table changed while the bot looked: look again
+  const eng::Ref<Card> first = paired[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(paired.size())))];
+  const eng::Ref<Card> partner = another(cards, *first, true), other = another(cards, *first, false);
   const bool wrongFirst = wrongPairs == 0 && other;  // once a game, two cards that differ
   co_await TurnUp(first);
   if (failed_ || !controller) co_return;

@@ -50,19 +50,23 @@ Object& sprite(const std::string& name, const std::string& art, Vec2 at, int ord
   return o;
 }
 
-/// The glow behind a pair found: hidden, it bursts out and fades on the trigger "action".
+/// The glow behind a pair found: hidden, it bursts out and shrinks away on the trigger "action".
 eng::Template glowTemplate() {
   return {"Glow", [](Object& glow) {
             auto& sr = glow.add<eng::SpriteRenderer>("findpairs/glow");
             sr.sortingOrder = kGlow;
             sr.size = {2.4f, 2.4f};
+            glow.transform().setLocalScale(0.f);
+            // Sprites take no animated colour, so the glow bursts out from nothing and shrinks away.
             auto hidden = std::make_shared<eng::AnimationClip>("Hidden");
-            hidden->setCurve("", eng::AnimatedProperty::ColorA, eng::AnimationCurve({{0.f, 0.f}}));
+            const eng::AnimationCurve none({{0.f, 0.f}});
+            hidden->setCurve("", eng::AnimatedProperty::ScaleX, none);
+            hidden->setCurve("", eng::AnimatedProperty::ScaleY, none);
             auto burst = std::make_shared<eng::AnimationClip>("Action");
-            burst->setCurve("", eng::AnimatedProperty::ColorA, eng::AnimationCurve({{0.f, 0.f}, {0.1f, 1.f}, {0.5f, 0.9f}, {0.9f, 0.f}}));
-            burst->setCurve("", eng::AnimatedProperty::ScaleX, eng::AnimationCurve({{0.f, 0.3f}, {0.25f, 1.05f}, {0.9f, 1.2f}}));
-            burst->setCurve("", eng::AnimatedProperty::ScaleY, eng::AnimationCurve({{0.f, 0.3f}, {0.25f, 1.05f}, {0.9f, 1.2f}}));
-            burst->setCurve("", eng::AnimatedProperty::Rotation, eng::AnimationCurve({{0.f, 0.f}, {0.9f, 40.f}}));
+            const eng::AnimationCurve grow({{0.f, 0.2f}, {0.2f, 1.1f}, {0.6f, 1.2f}, {0.9f, 0.f}});
+            burst->setCurve("", eng::AnimatedProperty::ScaleX, grow);
+            burst->setCurve("", eng::AnimatedProperty::ScaleY, grow);
+            burst->setCurve("", eng::AnimatedProperty::Rotation, eng::AnimationCurve({{0.f, 0.f}, {0.9f, 45.f}}));
             auto& anim = glow.add<eng::Animator>();
             anim.addState("Hidden", hidden);
             anim.addState("Action", burst);

@@ -68,15 +68,17 @@ TEST_F(FindPairsMends, AnOddOrOversizedLevelIsDealtAsManyWholePairsAsTheTableHol
   EXPECT_TRUE(eng::log::contains("'table.txt' line 14: levels entry 3: 20 cards but the table has 13 places"));
 
   // Levels given to the controller as they stand are dealt as far as whole pairs go.
-  content.levels = {5, 30};
+  content.levels = {5, 8, 30};
   Controller* c = openGame();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(dealt().size(), 4u);
   findAllPairs();
   ASSERT_TRUE(waitForTheDeal(1));
+  findAllPairs();
+  ASSERT_TRUE(waitForTheDeal(2));
   EXPECT_EQ(dealt().size(), 12u);
   EXPECT_EQ(eng::log::count("level 1 asks for 5 cards, which make no whole pairs; it is dealt 4"), 1);
-  EXPECT_EQ(eng::log::count("level 2 asks for 30 cards but the table has 13 places"), 1);
+  EXPECT_EQ(eng::log::count("level 3 asks for 30 cards but the table has 13 places; it is dealt 12"), 1);
   findAllPairs();
   ASSERT_TRUE(framesUntil([c] { return c->gameFinished; }, 90));
 }

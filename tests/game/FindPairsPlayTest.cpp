@@ -47,6 +47,7 @@ TEST_F(FindPairsPlay, APairStaysUpScoresAndCannotBeTakenAgain) {
   EXPECT_EQ(c->lastFliped, -1);
   EXPECT_EQ(count("starsAt:" + std::to_string(Controller::kPairStars)), 1);
   // The glow bursts behind both cards.
+  frames(2);
   for (int p : {a, b}) EXPECT_EQ(card(p).anim->currentState(), "Action") << p;
 
   frames(120);

@@ -45,8 +45,8 @@ TEST_F(FindPairsScreens, TransitionTableAndPopUp) {
   ASSERT_NE(container, nullptr);
   ASSERT_GT(container->childCount(), 0u);
   const eng::Rect shown = eng::RectTransform::of(*container->child(0)).screenRect();
-  const eng::Color back = renderer().pixel(static_cast<int>(shown.x + shown.w * (50.f / 600)),
-                                           static_cast<int>(shown.y + shown.h * (90.f / 400)));
+  const eng::Color back = renderer().pixel(static_cast<int>(shown.x + shown.w * (100.f / 600)),
+                                           static_cast<int>(shown.y + shown.h * (200.f / 400)));
   EXPECT_TRUE(near(back, eng::Color::rgb(0xF28C28))) << text(back);
   // The rain falls over the screen: some of its streaks are drawn.
   eng::Object* rain = c->transitionRain.get();

@@ -47,7 +47,7 @@ void BM_FindPairsFrameOnTheLargestTable(benchmark::State& state) {
     state.SkipWithError("the largest table was not dealt");
     return;
   }
-  int frame = 0, next = 0;
+  int frame = 0, next = 0, turned = 0;
   for (auto _ : state) {
     if (++frame % 30 == 0) {  // after the last card's turn up (0.4 s) has ended
       // A finger on the next face-down card round the table that differs from the one up, so
@@ -60,6 +60,7 @@ void BM_FindPairsFrameOnTheLargestTable(benchmark::State& state) {
         eng::input().press(at);
         engine->step();
         eng::input().release(at);
+        ++turned;
         break;
       }
       state.ResumeTiming();
@@ -67,6 +68,8 @@ void BM_FindPairsFrameOnTheLargestTable(benchmark::State& state) {
     engine->step();
   }
   benchmark::DoNotOptimize(c->score);
+  state.counters["cards turned"] = turned;
+  if (c->gameFinished || c->score != 0) state.SkipWithError("a pair was found: the table is no longer the largest");
   eng::log::clear();
 }
 BENCHMARK(BM_FindPairsFrameOnTheLargestTable)->Unit(benchmark::kMicrosecond);

@@ -73,8 +73,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("Game controllers are not available: {}", SDL_GetError());
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  // Hidden until the first frame is ready (see present): the window never shows empty while the
+  // renderer starts and the first scene is built.
   p->window_ = SDL_CreateWindow("Quorvalen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kReference.width, kReference.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!p->window_) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -126,6 +128,13 @@ double SdlPlatform::nextFrameSeconds() {
   Uint64 now = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double dt = static_cast<double>(now - lastCounter_) / freq;
+  if (!shown_) {
+    // The first frame is drawn at once: it waits for no frame before it. Should it never have
+    // reached the screen, the window still shows from the second frame on.
+    if (++framesHidden_ > 1) show();
+    lastCounter_ = now;
+    return kFrameSeconds;
+  }
   if (dt < kFrameSeconds) {
     // without vsync, keep to sixty frames a second
     SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000.0));
@@ -274,6 +283,20 @@ void SdlPlatform::present(const SDL_Surface& frame) {
                      static_cast<int>(letterbox_.box.h)};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  if (!shown_) {
+    // The first frame has been through the whole pipeline once, hidden; the window appears with
+    // it, drawn again, since a window not yet shown keeps nothing of what was drawn in it.
+    show();
+    present(frame);
+  }
+}
+
+bool SdlPlatform::shown() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN); }
+
+void SdlPlatform::show() {
+  shown_ = true;
+  SDL_ShowWindow(window_);
+  refit();
 }
 
 }  // namespace eng

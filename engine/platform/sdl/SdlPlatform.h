@@ -1,6 +1,7 @@
 #pragma once
 // The desktop and device platform: a resizable window titled "Quorvalen" (1334 x 750 by
-// default, F11 for fullscreen, high-DPI aware) showing each frame letterboxed; mouse and touch
+// default, F11 for fullscreen, high-DPI aware) showing each frame letterboxed, and appearing with
+// its first frame; mouse and touch
 // as the pointer (finger 0 is the mouse or the first touch); Escape and the device back key
 // as Key::Escape; the preference path and preferred locale from SDL; rumble through a game
 // controller where there is one.
@@ -34,10 +35,15 @@ class SdlPlatform : public Platform, public FramePresenter {
   void setScreenSaverEnabled(bool enabled) override;
   void vibrate() override;
   void present(const SDL_Surface& frame) override;
+  /// True once the window is on the screen: from its first frame on (or, should that never be
+  /// presented, from the second frame).
+  bool shown() const;
 
  private:
   SdlPlatform() = default;
   void refit();
+  /// Shows the window (created hidden, so it never appears empty).
+  void show();
   int fingerFor(long long touchFinger, bool pressing);
   Vec2 windowToScreen(float x, float y) const;
   void openController();
@@ -50,6 +56,8 @@ class SdlPlatform : public Platform, public FramePresenter {
   Letterbox letterbox_{};
   unsigned long long lastCounter_ = 0;
   bool mouseDown_ = false;
+  bool shown_ = false;  // the window is shown with its first frame
+  int framesHidden_ = 0;
   std::map<long long, int> touches_;  // SDL finger id to our finger index
 };
 

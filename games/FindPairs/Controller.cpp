@@ -83,6 +83,7 @@ eng::Routine Controller::NextLevel() {
     React("ok");
     seams::sound().PlayEffect(sirenBrax);
     co_await eng::waitSeconds(1);
+    if (gameFinished) co_return;  // won meanwhile (the developer's W key): no second end, no deal under the pop-up
   }
   if (currentLevel >= static_cast<int>(levels.size())) {
     End(true);

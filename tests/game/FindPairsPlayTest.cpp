@@ -185,6 +185,29 @@ TEST_F(FindPairsPlay, TheLastTableEndsTheGameAfterTheCheer) {
   EXPECT_FALSE(c->storm->activeSelf()) << "the storm outside stops with the game";
 }
 
+// The developer's W key wins at once; pressed during the cheer of the last table, the cheer's
+// own end must not end the game a second time and open the second jigsaw picture too.
+TEST_F(FindPairsPlay, AWinDuringTheLastTablesCheerEndsTheGameOnce) {
+  engine->settings().developer = true;
+  Controller* c = openGame();
+  ASSERT_NE(c, nullptr);
+  for (int level = 0; level < static_cast<int>(c->levels.size()); ++level) {
+    if (level > 0) {
+      ASSERT_TRUE(waitForTheDeal(level));
+    }
+    findAllPairs();
+  }
+  frames(2);
+  ASSERT_FALSE(c->gameFinished);
+  engine->input().tapKey(eng::Key::W);
+  frames(1);
+  ASSERT_TRUE(c->gameFinished);
+  frames(90);
+  EXPECT_EQ(count("stars:300"), 1);
+  EXPECT_TRUE((*profile.puzzleLock)[30]);
+  EXPECT_FALSE((*profile.puzzleLock)[31]) << "one win opens one picture";
+}
+
 TEST_F(FindPairsPlay, MorePairsThanPicturesUseAPictureTwiceAndAnyTwoOfItMatch) {
   content.pictures.resize(2);
   content.levels = {8};

@@ -56,7 +56,11 @@ def boots():
 
 
 def cloud():
-    return sc.cloud(0, 30, 0.44, '#DCE6EF', INK, 6) + stroke('M-30 2 Q-20 -16 0 -14', WHITE, 6)
+    """A rain cloud: grey-blue against the card's cream, with three drops falling from it."""
+    out = sc.cloud(0, 6, 0.43, '#B7C7D8', INK, 6) + stroke('M-34 -22 Q-24 -40 -4 -38', WHITE, 6)
+    for x, y in ((-30, 36), (0, 54), (30, 36)):
+        out += drop(x, y, 15, WATER, WATER_INK, 4)
+    return out
 
 
 def rainbow():

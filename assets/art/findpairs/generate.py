@@ -69,7 +69,8 @@ def rainbow():
         r = 54 - i * 8.5
         out += stroke(f'M{n(-r)} 22 A{n(r)} {n(r)} 0 0 1 {n(r)} 22', colour, 9)
     out += stroke('M-58 22 A58 58 0 0 1 58 22', INK, 4) + stroke('M-3.5 22 A3.5 3.5 0 0 1 3.5 22', INK, 3)
-    return out + sc.cloud(-44, 36, 0.2, WHITE, INK, 4) + sc.cloud(44, 36, 0.2, WHITE, INK, 4)
+    # the two little clouds at its feet stay inside the card's frame
+    return out + sc.cloud(-38, 36, 0.13, WHITE, INK, 4) + sc.cloud(38, 36, 0.13, WHITE, INK, 4)
 
 
 def kite():

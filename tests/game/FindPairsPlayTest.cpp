@@ -244,4 +244,29 @@ TEST_F(FindPairsPlay, LevelsAfterTheLastZoomKeepIt) {
   EXPECT_EQ(c->transform().position(), at);
 }
 
+TEST_F(FindPairsPlay, TheRainFallsOverTheTransitionOnlyAndTheStormComesWithPlay) {
+  Controller* c = openGame(false);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->transitionMode);
+  eng::Object* rain = c->transitionRain.get();
+  ASSERT_NE(rain, nullptr);
+  EXPECT_TRUE(rain->activeSelf());
+  EXPECT_FALSE(c->storm->activeSelf());
+  EXPECT_FLOAT_EQ(rain->transform().localPosition().y, c->RainHeight(1334.f / 750.f));
+  // Narrow screens (4:3) put the rain's top at the range's second height, wide ones at its
+  // first, and screens past either end go on past it.
+  const eng::Vec2 a = c->aspectRatioRange, h = c->rainPosRange;
+  struct Case {
+    float aspect, height;
+  };
+  const Case cases[] = {{a.x, h.y}, {a.y, h.x}, {(a.x + a.y) / 2, (h.x + h.y) / 2}, {a.y + (a.y - a.x), h.x - (h.y - h.x)}};
+  for (const Case& k : cases) EXPECT_NEAR(c->RainHeight(k.aspect), k.height, 0.01f) << k.aspect;
+
+  const eng::Ref<eng::Object> falling = *rain;
+  ASSERT_TRUE(pressPlayAndWait(*c));
+  frames(2);
+  EXPECT_FALSE(falling) << "the rain is deleted as play starts";
+  EXPECT_TRUE(c->storm->activeSelf());
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ constexpr Vec3 kBraxAt{-5.25f, -3.45f, 0};
 constexpr float kBraxScale = 0.8f;
 /// Where the stars of a finished level burst from: the middle of the table top.
 constexpr Vec3 kPanelAt{0.4f, -0.95f, 0};
+/// A lightning bolt in the window, canvas units: it fits the opening's height.
+constexpr Vec2 kBoltSize{62, 108};
 /// The transition screen's canvas is drawn at 1000; its rain just over it.
 constexpr int kRainCanvasOrder = 1001;
 
@@ -130,8 +132,11 @@ void buildGame(const Content& content) {
   // flashes of lightning with thunder while the child plays.
   sprite("Sky", "findpairs/sky", kWindowCentre, kSky);
   Object& storm = presentation::buildStorm("", "Thunder", kStormClouds, 0);
-  for (const char* bolt : {"StormCanvas/Lightning0", "StormCanvas/Lightning1"})
-    if (Object* b = storm.find(bolt)) b->setActive(false);  // the bolts would strike the wall; the flash stays
+  // The bolts strike inside the window's opening (canvas units from the top middle), small.
+  const Vec2 bolts[] = {{-150, -92}, {310, -90}};
+  for (int i = 0; i < 2; ++i)
+    if (Object* b = storm.find("StormCanvas/Lightning" + std::to_string(i)))
+      eng::RectTransform::of(*b).place({0.5f, 1}, kBoltSize, bolts[i]);
   storm.setActive(false);
   sprite("Room", "findpairs/room", {0, 0}, kRoom);
 

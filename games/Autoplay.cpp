@@ -145,6 +145,9 @@ void Autoplay::inGame(Level& level) {
   }
   if (level.gameFinished) {
     eng::Object* popUp = level.endPopUp.get();
+    // A game may hold its controls for a while before its pop-up opens (the helicopter's
+    // countdown and its settling): wait for the pop-up; the stuck limit bounds the wait.
+    if (popUp && !popUp->activeInHierarchy()) return;
     if (!popUp || !tapObject(continueControl(*popUp))) finish(1, "the end pop-up of \"" + scene_ + "\" has no continue control to press");
     return;
   }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
 #include "games/ColorCreator/Bot.h"
@@ -10,6 +11,7 @@
 #include "games/Directions/Bot.h"
 #include "games/FindPairs/Bot.h"
 #include "games/FireStation/Bot.h"
+#include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
@@ -52,6 +54,8 @@ void registerBots() {
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
+  Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
+  Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "games/FireStation/Bot.h"
 #include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/MatchRotation/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
@@ -54,6 +55,7 @@ void registerBots() {
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
+  Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
 }

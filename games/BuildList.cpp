@@ -18,6 +18,7 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Helicopter/HelicopterScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/MatchRotation/RotationScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
 #include "games/ShopList/PaintShoppingScene.h"
@@ -59,6 +60,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 13, Build::buildScene);
   registerGame(list, 15, FindPairs::buildScene);
   registerGame(list, 16, BattleshipsWorld::buildScene);
+  registerGame(list, 18, MatchRotation::buildScene);
   registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/Battleships/Bot.h"
 #include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
@@ -18,6 +19,7 @@
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/TidyUp/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
 
@@ -56,8 +58,10 @@ void registerBots() {
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
   Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
+  Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
+  Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 
 }  // namespace game

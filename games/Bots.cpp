@@ -10,6 +10,7 @@
 #include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
+#include "games/FindPairs/Bot.h"
 #include "games/FireMan/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Helicopter/Bot.h"
@@ -57,6 +58,7 @@ void registerBots() {
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
   Bots::add("FireMan", [](eng::Object& host) { FireMan::Bot::playInStory(host); });
+  Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
   Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
   Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });

@@ -15,6 +15,7 @@
 #include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
+#include "games/FindPairs/MemoryScene.h"
 #include "games/FireMan/FireManScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Helicopter/HelicopterScene.h"
@@ -61,6 +62,7 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
   registerGame(list, 14, TidyUp::buildScene);
+  registerGame(list, 15, FindPairs::buildScene);
   registerGame(list, 16, BattleshipsWorld::buildScene);
   registerGame(list, 17, FireMan::buildScene);
   registerGame(list, 18, MatchRotation::buildScene);

@@ -11,6 +11,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 constexpr float kTimeSlack = 1e-4f;  // frame times summed in floats fall a hair short
@@ -176,13 +177,10 @@ void Hand::ButtonCallback() {
 }
 
 namespace components {
+namespace {
 
-Hand& buildHand(eng::Object* parent) {
-  eng::Object& o = eng::Object::create("Hand", parent);
-  eng::Object& picture = eng::Object::create("Picture", &o);
-  eng::SpriteRenderer& sprite = picture.add<eng::SpriteRenderer>("presentation/hand");
-  sprite.pivot = {0.3f, 0.9f};  // the fingertip is where the hand points
-  sprite.sortingOrder = 1000;
+/// The hand's animator with its gestures, each scaling the child "Picture".
+Hand& addGestures(eng::Object& o) {
   eng::Animator& animator = o.add<eng::Animator>();
   animator.setUseRealTime(true);
   // Each gesture fires an event of its own name as it begins (sound hooks listen for these).
@@ -202,6 +200,30 @@ Hand& buildHand(eng::Object* parent) {
   Hand& hand = o.add<Hand>();
   hand.animator = animator;
   return hand;
+}
+
+}  // namespace
+
+Hand& buildHand(eng::Object* parent) {
+  eng::Object& o = eng::Object::create("Hand", parent);
+  eng::Object& picture = eng::Object::create("Picture", &o);
+  eng::SpriteRenderer& sprite = picture.add<eng::SpriteRenderer>("presentation/hand");
+  sprite.pivot = {0.3f, 0.9f};  // the fingertip is where the hand points
+  sprite.sortingOrder = 1000;
+  return addGestures(o);
+}
+
+Hand& buildUiHand(eng::Object& canvas) {
+  eng::Object& o = eng::Object::create("Hand", &canvas);
+  eng::RectTransform& rt = eng::RectTransform::of(o);
+  rt.place({0, 0}, {120, 150});
+  rt.pivot = {0.3f, 0.9f};  // the fingertip is where the hand points
+  eng::Object& picture = eng::Object::create("Picture", &o);
+  eng::RectTransform& pic = eng::RectTransform::of(picture);
+  pic.stretch();
+  pic.pivot = {0.3f, 0.9f};  // it presses about the fingertip
+  picture.add<eng::Image>("presentation/hand").raycastTarget = false;
+  return addGestures(o);
 }
 
 }  // namespace components

@@ -74,5 +74,8 @@ namespace components {
 
 /// Builds a tutorial hand (picture, the three gestures) under `parent`, hidden by nothing.
 Hand& buildHand(eng::Object* parent = nullptr);
+/// The same drawn by a canvas, over its buttons: a child of the canvas's root object, placed
+/// (Click, Pos, the travels) in canvas units from the canvas's bottom left.
+Hand& buildUiHand(eng::Object& canvas);
 
 }  // namespace components

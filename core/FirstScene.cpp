@@ -84,6 +84,7 @@ void buildTransitionScreen(Main& main, eng::Object& root) {
 
   main.baseTransition = base;
   main.transitionBackground = background;
+  main.transitionBgDefault = "presentation/transition_bg";
   main.transitionIcon = icon;
   main.transitionButton = button;
   icon.setActive(false);

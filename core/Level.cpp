@@ -92,7 +92,12 @@ void Level::CommonTransition() {
   transitionMode = true;
   Main* m = Main::Instance();
   eng::Object* bg = m ? m->transitionBackground.get() : nullptr;
-  if (bg && !transitionBg.empty()) seams::ui().ShowImage(*bg, transitionBg, transitionColor);
+  // The background is shared by every game: a game without a picture of its own gets the
+  // background's own back, not the picture the previous game left on it.
+  if (bg && !transitionBg.empty())
+    seams::ui().ShowImage(*bg, transitionBg, transitionColor);
+  else if (bg && !m->transitionBgDefault.empty())
+    seams::ui().ShowImage(*bg, m->transitionBgDefault, m->transitionColorDefault);
   routine = startRoutine(ShowPlayTransition());
   startRoutine(PlayTransButt());
   TransitionStart(bg ? bg->child(0) : nullptr);

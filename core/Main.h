@@ -46,6 +46,10 @@ class Main : public Singleton<Main> {
   eng::Ref<eng::Object> transitionButton;  ///< carries the animator with "GrowButtAnim"
   eng::Ref<eng::Object> transitionIcon;
   eng::Ref<eng::Object> transitionBackground;
+  /// The transition background's own picture and tint, shown again for a game that sets no
+  /// picture of its own (the background is shared by every game).
+  std::string transitionBgDefault;
+  eng::Color transitionColorDefault = eng::Color::white();
   bool historyMode = false;
   bool forceSubMenu = false;
   User* UserInfo = nullptr;

@@ -2,13 +2,20 @@
 
 #include <map>
 
+#include "games/Areas/Bot.h"
 #include "games/Bonding/Bot.h"
+#include "games/Build/Bot.h"
+#include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/Racing/Bot.h"
+#include "games/ShopList/Bot.h"
+#include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
 #include "games/Topos/Bot.h"
+#include "games/Tracing/Bot.h"
 
 namespace game {
 namespace {
@@ -35,7 +42,14 @@ void registerBots() {
   Bots::add("FireStation", [](eng::Object& host) { FireStation::Bot::playInStory(host); });
   Bots::add("Topos", [](eng::Object& host) { Topos::Bot::playInStory(host); });
   Bots::add("Bonding", [](eng::Object& host) { Bonding::Bot::playInStory(host); });
+  Bots::add("PaintShopping", [](eng::Object& host) { ShopList::Bot::playInStory(host); });
   Bots::add("Tamagochi", [](eng::Object& host) { Tamagochi::Bot::playInStory(host); });
+  Bots::add("Tracing", [](eng::Object& host) { Tracing::Bot::playInStory(host); });
+  Bots::add("Build", [](eng::Object& host) { Build::Bot::playInStory(host); });
+  Bots::add("Racing", [](eng::Object& host) { Racing::Bot::playInStory(host); });
+  Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
+  Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
+  Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
 }
 
 }  // namespace game

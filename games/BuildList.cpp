@@ -6,16 +6,23 @@
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "games/Areas/AreasScene.h"
 #include "games/Bonding/BondingScene.h"
+#include "games/Build/BuildScene.h"
 #include "games/Cast/CastScene.h"
+#include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
 #include "games/Puzzle/PuzzleScene.h"
+#include "games/Racing/RacingScene.h"
+#include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
 #include "games/Topos/ToposScene.h"
+#include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
 
 namespace game {
@@ -38,8 +45,15 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 2, Topos::buildScene);
   registerGame(list, 3, Bonding::buildScene);
   registerGame(list, 4, Tamagochi::buildScene);
+  registerGame(list, 5, Tracing::buildScene);
   registerGame(list, 6, Crossword::buildScene);
   registerGame(list, 7, Directions::buildScene);
+  registerGame(list, 8, Racing::buildScene);
+  registerGame(list, 9, SleepSheep::buildScene);
+  registerGame(list, 10, ShopList::buildScene);
+  registerGame(list, 11, ColorCreator::buildScene);
+  registerGame(list, 12, Areas::buildScene);
+  registerGame(list, 13, Build::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
   list.add("Lobby", menus::buildLobby);

@@ -50,6 +50,11 @@ SoundSeam::SoundSeam()
       PlayBackground([](const SoundClip& clip) {
         if (auto c = soundClip(clip)) ManagerSound::PlayBackground(c);
       }),
+      Length([](const SoundClip& clip) -> std::optional<float> {
+        auto c = soundClip(clip);
+        if (!c) return std::nullopt;
+        return static_cast<float>(c->length());
+      }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
       StopType([](int type) { ManagerSound::StopType(type); }),
       PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<ManagerSoundSource> {

@@ -31,6 +31,9 @@ struct SoundSeam {
   std::function<void()> StopAll;
   std::function<void(const SoundClip&)> PlayEffect;
   std::function<void(const SoundClip&)> PlayBackground;
+  /// The length in seconds of an effect or tune of the sounds folder, or none when there is no
+  /// such clip (or no name).
+  std::function<std::optional<float>(const SoundClip&)> Length;
   /// Plays a narration of the current language by clip name; the length in seconds of what
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;

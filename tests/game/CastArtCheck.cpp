@@ -175,7 +175,11 @@ class RigChecker {
         if (!(c == "linear" || c == "smooth" || c == "step")) add("{} key {}: unknown curve {}", label, k, c.dump());
       }
     }
-    if (loop && channel != "sprite" && keys.front().contains("value") && keys.back().contains("value") &&
+    // A wheel that turns round once a loop ends where it starts, a whole turn on.
+    const bool wholeTurns = channel == "rotation" && keys.front().contains("value") && keys.back().contains("value") &&
+                            keys.front()["value"].is_number() && keys.back()["value"].is_number() &&
+                            std::abs(std::remainder(keys.back()["value"].get<double>() - keys.front()["value"].get<double>(), 360.0)) < 1e-6;
+    if (loop && channel != "sprite" && keys.front().contains("value") && keys.back().contains("value") && !wholeTurns &&
         !sameValue(keys.front()["value"], keys.back()["value"])) {
       add("{}: a looping animation must end where it starts (first {} last {})", label, keys.front()["value"].dump(),
           keys.back()["value"].dump());

@@ -12,11 +12,12 @@
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
 #include "presentation/GameTransition.h"
+#include "presentation/Parallax.h"
 
 namespace test {
 
 /// The seams on the real parts, no game mode, the sub-menu on its first chapter and pressable,
-/// and the neutral transition look.
+/// the neutral transition look, and the scenery layers moving at their own speeds.
 inline void resetGameStatics() {
   seams::resetAll();
   Level::gameMode = false;
@@ -24,6 +25,8 @@ inline void resetGameStatics() {
   SubMenuCreator::buttonIndex = 0;
   SubMenuButton::canRaycast = true;
   GameTransition::characters = Characters::Extra;
+  Parallax::isMoving = true;
+  Parallax::speedScale = 1;
 }
 
 /// Drops every handler of the nine level events.

@@ -1,5 +1,7 @@
 #include "tests/game/GameCoreFixture.h"
 
+#include "engine/ui/Image.h"
+
 namespace {
 
 using LevelLifecycle = test::GameCore;
@@ -305,6 +307,29 @@ TEST_F(LevelLifecycle, AGameWithoutTheRootStillReachesPlay) {
   EXPECT_EQ(lv->starts, 1);
   EXPECT_GT(lv->updates, 0);
   EXPECT_TRUE(eng::log::contains("Game 0 runs without the game root"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelLifecycle, AGameWithoutItsOwnTransitionPictureShowsTheSharedOneNotThePreviousGames) {
+  // The maze's place gets a game with a picture of its own on the shared transition screen.
+  buildList().set(1, std::string(kGameSceneNames[0]), [](eng::Scene&) {
+    test::buildTestLevel(0);
+    eng::Object* go = eng::Engine::current().scenes().active()->find("Level");
+    Level* lv = go->get<test::TestLevel>();
+    lv->transitionBg = "presentation/star";
+    lv->transitionColor = {1, 0, 0, 1};
+  });
+  startGame();
+  auto shown = [this] { return root().transitionBackground->get<eng::Image>(); };
+  ASSERT_NE(playGame(0), nullptr);
+  EXPECT_EQ(shown()->sprite, "presentation/star");
+  EXPECT_EQ(shown()->color, (eng::Color{1, 0, 0, 1}));
+  ASSERT_NE(playGame(1), nullptr);  // a game that sets no picture
+  EXPECT_EQ(shown()->sprite, "presentation/transition_bg");
+  EXPECT_EQ(shown()->color, eng::Color::white());
 }
 
 }  // namespace

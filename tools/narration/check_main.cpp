@@ -1,7 +1,9 @@
 // qv_narration_check DIR CODE... [--stamp FILE]
 // Fails, naming clip and language, when a language file is broken or misses a clip of another.
+// DIR/scopes.txt, when there is one, names the clips that only some languages speak.
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,14 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < args.size(); ++i)
     languages.push_back(qv::tools::readNarration(dir / (args[i] + ".txt"), args[i]));
 
-  const auto errors = qv::tools::checkNarrationSets(languages);
+  std::vector<std::string> scopeErrors;
+  std::vector<qv::tools::ClipScope> scopes;
+  if (std::ifstream in(dir / "scopes.txt"); in) {
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    scopes = qv::tools::parseScopes(text, (dir / "scopes.txt").string(), scopeErrors);
+  }
+  auto errors = qv::tools::checkNarrationSets(languages, scopes);
+  errors.insert(errors.begin(), scopeErrors.begin(), scopeErrors.end());
   for (const auto& e : errors) std::fprintf(stderr, "narration check: %s\n", e.c_str());
   if (!errors.empty()) {
     std::fprintf(stderr, "narration check: %zu fault(s) in %s\n", errors.size(), dir.string().c_str());

@@ -68,3 +68,20 @@ TEST(NarrationCheck, AnEmptyLineIsReportedOnceNotAlsoAsMissing) {
   EXPECT_EQ(errors[0], "en.txt:2: clip 'B' in language 'en' has no sentence");
   EXPECT_TRUE(checkNarrationSets({es, parseNarration("B\tTwo\nA\tOne\n", "en", "en.txt")}).empty());
 }
+
+TEST(NarrationCheck, AScopedClipIsSpokenInItsLanguagesAndNoOther) {
+  std::vector<std::string> faults;
+  const auto scopes = parseScopes("# letters\nLetter_\tes en\nLetter_Ru\tru\n\nbad-line\n", "scopes.txt", faults);
+  ASSERT_EQ(scopes.size(), 2u);
+  EXPECT_EQ(faults, std::vector<std::string>{"scopes.txt:5: a scope is a clip-name prefix followed by the languages that speak it"});
+  const auto es = parseNarration("Hi\tHola\nLetter_A\ta\n", "es", "es.txt");
+  const auto en = parseNarration("Hi\tHi\n", "en", "en.txt");
+  const auto ru = parseNarration("Hi\tПривет\nLetter_RuZhe\tжэ\nLetter_A\tэй\n", "ru", "ru.txt");
+  // The longest prefix decides: LetterRu clips are Russian only, other letters Spanish and English.
+  const std::vector<std::string> expected = {
+      "clip 'Letter_A' is missing in language 'en' (it is in 'es')",
+      "clip 'Letter_A' is in language 'ru', but its scope 'Letter_' is spoken in es en only",
+  };
+  EXPECT_EQ(checkNarrationSets({es, en, ru}, scopes), expected);
+  EXPECT_EQ(checkNarrationSets({es, en, ru}).size(), 3u) << "without scopes every clip belongs to every language";
+}

@@ -31,7 +31,7 @@ def shop_shelf(x0, y0, step=150, pot=0.85):
     """The shop's shelf: the ten paints in two rows of five, their bottoms on the boards."""
     out = rect(x0 - 40, y0 - 420, 5 * step + 40, 450, '#F4E6CF', 16, INK, 6)
     for row in range(2):
-        by = y0 - row * 210
+        by = y0 - (1 - row) * 210  # the first five paints on the top board, as in the game
         out += rect(x0 - 40, by - 4, 5 * step + 40, 24, WOOD, 8, INK, 6)
         for i in range(5):
             out += p.paint_pot(x0 + 40 + i * step, by - 4, pot, row * 5 + i)
@@ -41,7 +41,7 @@ def shop_shelf(x0, y0, step=150, pot=0.85):
 def shopping_list(x, y):
     """The list board: three paints, each with how many to buy as dots."""
     out = rect(x, y, 250, 330, WHITE, 20, INK, 7) + rect(x + 90, y - 22, 70, 40, GREY, 10, INK, 5)
-    for row, (paint, count) in enumerate(((0, 2), (4, 1), (2, 3))):
+    for row, (paint, count) in enumerate(((2, 2), (8, 1), (0, 3))):
         cy = y + 70 + row * 95
         out += place(p.paint_pot(0, 0, 0.5, paint), x + 60, cy + 30)
         for k in range(count):
@@ -53,13 +53,13 @@ def paint_shop():
     out = sc.backdrop('#EAFBF1') + floor(760)
     out += shop_shelf(100, 470)
     out += shopping_list(900, 420)
-    contents = place(p.paint_pot(0, 0, 0.55, 0), 600, 650) + place(p.paint_pot(0, 0, 0.55, 4), 690, 650) + place(p.paint_pot(0, 0, 0.55, 2), 650, 600)
+    contents = place(p.paint_pot(0, 0, 0.55, 2), 600, 650) + place(p.paint_pot(0, 0, 0.55, 8), 690, 650) + place(p.paint_pot(0, 0, 0.55, 0), 650, 600)
     out += p.cart(760, 880, 1.0, contents)
     out += p.check_button(1090, 830, 56) + p.undo_button(960, 840, 44)
     pose = {'arm_right': 60}
     out += cast.person('keld', 300, 890, 1.2, pose=pose, mouth='open')
     hx, hy = cast.hand_at('keld', 'right', 300, 890, 1.2, pose=pose)
-    out += place(p.paint_pot(0, 0, 0.6, 0), hx + 10, hy + 70)
+    out += place(p.paint_pot(0, 0, 0.6, 2), hx + 10, hy + 70)
     return out
 
 
@@ -74,7 +74,7 @@ def paint_house():
     out += rect(540, 500, 120, 260, KELD['main'], 10, INK, 6)
     out += ''.join(p.drop(620 + dx, 400 + dy, 10, '#FFB3C7', INK, 3) for dx, dy in ((0, 0), (-20, 60), (10, 120)))
     out += p.ladder(860, 760, 420, 130)
-    out += p.paint_pot(1000, 860, 0.8, 6) + p.paint_pot(1120, 860, 0.7, 8) + p.paint_pot(90, 870, 0.7, 6)
+    out += p.paint_pot(1000, 860, 0.8, 3) + p.paint_pot(1120, 860, 0.7, 5) + p.paint_pot(90, 870, 0.7, 3)
     pose = {'arm_right': 150}
     out += cast.person('keld', 420, 890, 1.25, pose=pose, mouth='open')
     hx, hy = cast.hand_at('keld', 'right', 420, 890, 1.25, pose=pose)
@@ -256,7 +256,7 @@ PICTURES = {10: (paint_shop, paint_house), 11: (colour_mixing, colour_wall), 12:
 
 def icon_shop():
     out = disc('#EAFBF1')
-    pots = place(p.paint_pot(0, 0, 0.62, 0), -140, -120) + place(p.paint_pot(0, 0, 0.62, 4), -50, -120) + place(p.paint_pot(0, 0, 0.62, 2), -95, -180)
+    pots = place(p.paint_pot(0, 0, 0.62, 2), -140, -120) + place(p.paint_pot(0, 0, 0.62, 8), -50, -120) + place(p.paint_pot(0, 0, 0.62, 0), -95, -180)
     return out + place(p.cart(0, 0, 1.0, pots), 114, 122, 0.3)
 
 

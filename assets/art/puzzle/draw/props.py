@@ -74,6 +74,19 @@ def mark_shape(kind, x, y, r):
         return poly([(x, y - r * 1.1), (x + r * 1.1, y + r * 0.8), (x - r * 1.1, y + r * 0.8)], WHITE, INK, 4)
     if kind == 'drop':
         return drop(x, y, r * 1.1, WHITE, INK, 4)
+    if kind == 'diamond':
+        return poly([(x, y - r * 1.25), (x + r * 0.9, y), (x, y + r * 1.25), (x - r * 0.9, y)], WHITE, INK, 4)
+    if kind == 'moon':
+        return path(f'M{n(x + r * 0.2)} {n(y - r * 1.05)} A{n(r * 1.05)} {n(r * 1.05)} 0 1 0 {n(x + r * 1.0)} {n(y + r * 0.5)} '
+                    f'A{n(r * 0.8)} {n(r * 0.8)} 0 0 1 {n(x + r * 0.2)} {n(y - r * 1.05)} Z', WHITE, INK, 4)
+    if kind == 'flower':
+        petals = ''.join(circle(x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a), r * 0.46, WHITE, INK, 4)
+                         for a in [math.radians(-90 + 72 * i) for i in range(5)])
+        return petals + circle(x, y, r * 0.42, WHITE, INK, 4)
+    if kind == 'cloud':
+        return path(f'M{n(x - r * 1.15)} {n(y + r * 0.55)} A{n(r * 0.5)} {n(r * 0.5)} 0 0 1 {n(x - r * 0.7)} {n(y - r * 0.2)} '
+                    f'A{n(r * 0.62)} {n(r * 0.62)} 0 0 1 {n(x + r * 0.35)} {n(y - r * 0.45)} '
+                    f'A{n(r * 0.6)} {n(r * 0.6)} 0 0 1 {n(x + r * 1.15)} {n(y + r * 0.55)} Z', WHITE, INK, 4)
     return ''
 
 
@@ -412,9 +425,11 @@ def post_box(x, y, s=1.0, fill=LOOK['suvi']['main']):
             + rect(x - 44 * s, y - 236 * s, 88 * s, 18 * s, INK, 8, INK, 0) + heart(x, y - 160 * s, 24 * s, PINK, INK, 4))
 
 
-# The ten paint colours of the paint shop, each with its own mark, in the shelf's order.
-PAINTS = [('#F25C54', 'circle'), ('#F28C28', 'star'), ('#FFD23F', 'heart'), ('#3BB273', 'square'), ('#2F7DE1', 'triangle'),
-          ('#8E5CD9', 'drop'), ('#FFB3C7', 'circle'), ('#8A5A2B', 'star'), ('#FFFFFF', 'heart'), ('#2E3A46', 'square')]
+# The ten paint colours of the paint shop in the game's order (YELLOW, ORANGE, RED, PINK, GREEN,
+# WHITE, LBLUE, PURPLE, BLUE, DBLUE), each with a mark of its own, so they can be told apart
+# without their colour. The game's buckets are drawn from this table.
+PAINTS = [('#FFD23F', 'heart'), ('#F28C28', 'star'), ('#F25C54', 'circle'), ('#FF9CC2', 'flower'), ('#3BB273', 'square'),
+          ('#FFFFFF', 'cloud'), ('#7CC8F8', 'diamond'), ('#8E5CD9', 'drop'), ('#2F7DE1', 'triangle'), ('#1F3C88', 'moon')]
 
 
 def paint_pot(x, y, s, index):

@@ -26,9 +26,11 @@ def eye(x, y, r, look=(1, 0), lid=True):
     return out
 
 
-def truck_side(driver=True, driver_pose=None, load='', beacon_on=False, mouth='smile', dirt=False):
+def truck_side(driver=True, driver_pose=None, load='', beacon_on=False, mouth='smile', dirt=False, glass=True, wheels=True):
     """The truck from its side, facing right, wheels on y = 0, about 540 px long.
-    load: SVG drawn in the dump bed (its floor at y = -120, from x = -250 to 0)."""
+    load: SVG drawn in the dump bed (its floor at y = -120, from x = -250 to 0).
+    glass and wheels off leave the window open and the wheels out, for a game that draws its
+    own driver behind the cab and turns the wheels (the racing quiz)."""
     out = ''
     # the bed, with what it carries peeking over its rim
     out += load
@@ -42,11 +44,10 @@ def truck_side(driver=True, driver_pose=None, load='', beacon_on=False, mouth='s
     cab = ('M30 -108 L30 -296 Q30 -318 52 -318 L150 -318 Q170 -318 180 -300 L224 -214 '
            'Q268 -212 272 -186 L276 -108 Z')
     window = 'M60 -292 L146 -292 Q156 -292 160 -282 L194 -220 L60 -220 Z'
+    if glass:
+        out += path(window, GLASS, INK, 0)
     if driver:
-        out += path(window, GLASS, INK, 0)
         out += group(cast.figure('brax', pose=driver_pose or {}, hide=('arm_left', 'arm_right')), at(112, -130, 0.58))
-    else:
-        out += path(window, GLASS, INK, 0)
     out += f'<path d="{cab} {window}" fill="{BRAX["main"]}" fill-rule="evenodd" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
     out += stroke('M168 -284 L184 -254', WHITE, 6)
     out += rect(36, -136, 234, 16, BRAX['light'], 8, INK, 4)
@@ -67,7 +68,8 @@ def truck_side(driver=True, driver_pose=None, load='', beacon_on=False, mouth='s
     # mudguards and wheels
     for x in (-160, 150):
         out += path(f'M{x - 74} -86 Q{x - 72} -150 {x} -150 Q{x + 72} -150 {x + 74} -86 Z', BRAX['dark'], INK, 6)
-        out += wheel(x, -58, 58)
+        if wheels:
+            out += wheel(x, -58, 58)
     if dirt:
         out += ''.join(ellipse(x, y, rx, ry, '#9A6B3F', INK, 0) for x, y, rx, ry in
                        ((-200, -150, 30, 14), (-90, -190, 22, 12), (120, -150, 26, 12), (200, -250, 18, 10), (-30, -100, 22, 9)))

@@ -1,0 +1,161 @@
+#include "games/Tracing/Bot.h"
+
+#include <optional>
+
+#include "core/Main.h"
+#include "core/TransitionPlayButton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "games/BotRun.h"
+#include "games/TouchPoint.h"
+#include "games/Tracing/Controller.h"
+#include "games/Tracing/Letters.h"
+#include "games/Tracing/Pointers.h"
+
+namespace Tracing {
+namespace {
+
+eng::Vec2 toScreen(eng::Vec2 world) {
+  eng::Camera* cam = eng::Camera::main();
+  return cam ? cam->worldToScreen(world) : world;
+}
+
+/// A press and release in the middle of an on-screen button; false when it is not on screen.
+bool tapButton(eng::Object* o) {
+  if (!o || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
+  const std::optional<eng::Vec2> at = game::touchPoint(*o);
+  if (!at) return false;
+  eng::input().press(*at);
+  eng::input().release(*at);
+  return true;
+}
+
+bool readyToTrace(const Controller& c) { return c.letter() && c.activePointer() && !c.busy(); }
+
+}  // namespace
+
+void Bot::playInStory(eng::Object& host) {
+  Bot& bot = host.add<Bot>();
+  bot.runsTheScene = false;
+  bot.controller = host.getInParent<Controller>();
+}
+
+void Bot::start() {
+  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Tracing bot");
+  startRoutine(Play());
+}
+
+void Bot::finish(bool won, const std::string& why) {
+  if (won) eng::log::info("Tracing bot: {}", why);
+  else eng::log::error("Tracing bot: {}", why);
+  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+}
+
+eng::Routine Bot::Play() {
+  if (!controller) {
+    finish(false, "no tracing controller in the scene (the game was refused, see above)");
+    co_return;
+  }
+  co_await PressPlay();
+  while (controller && !controller->gameFinished) {
+    const int before = controller->counterLetters;
+    co_await TraceLetter();
+    if (!controller) co_return;
+    if (!controller->gameFinished && controller->counterLetters == before) co_return;  // gave up, already reported
+  }
+  if (!controller) co_return;
+  co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment before pressing on
+  if (!controller || !runsTheScene) co_return;  // in the story the driver goes on from the pop-up
+  if (PressContinue(*controller)) co_await eng::nextFrame();  // a tap is dispatched next frame
+  const bool loading = eng::Engine::current().scenes().pending();
+  finish(true, std::to_string(traced.size()) + (loading ? " letters traced, the game is won and the next scene is loading"
+                                                       : " letters traced and the game is won; the next scene is not in this build"));
+}
+
+eng::Routine Bot::PressPlay() {
+  co_await eng::waitUntil([this] { return !controller || controller->transitionMode || controller->itemUsing; });
+  if (!controller || !controller->transitionMode) co_return;
+  // The play button grows once the narration is over; that is when a child presses it.
+  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
+  Main* m = Main::Instance();
+  eng::Object* button = m ? m->transitionButton.get() : nullptr;
+  if (!tapButton(button)) {
+    eng::log::info("Tracing bot: the transition screen's play button is not on screen; pressing it directly");
+    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
+  }
+  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+}
+
+eng::Routine Bot::TraceLetter() {
+  eng::Ref<Controller> c = controller;
+  float waited = 0;
+  co_await eng::waitUntil([&] {
+    waited += eng::time().deltaTime();
+    return !c || c->gameFinished || readyToTrace(*c) || waited > letterTimeout;
+  });
+  if (!c || c->gameFinished) co_return;
+  if (!readyToTrace(*c)) {
+    finish(false, "no letter to trace came up");
+    co_return;
+  }
+  const int before = c->counterLetters;
+  const eng::Ref<Letters> letter = c->letter();
+  const std::string character = letter->character;
+  float elapsed = 0;
+  for (std::size_t s = 0; letter && s < letter->paths.size(); ++s) {
+    const std::vector<eng::Vec2> path = letter->WorldPath(s);
+    if (path.empty()) continue;
+    // Down on the stroke's first pointer, then along the stroke at an even pace.
+    eng::Vec2 finger = path.front();
+    eng::input().press(toScreen(finger));
+    co_await eng::nextFrame();
+    for (std::size_t i = 1; i < path.size() && c && letter;) {
+      float move = unitsPerSecond * eng::time().deltaTime();
+      while (i < path.size() && move > 0) {
+        const float d = eng::Vec2::distance(finger, path[i]);
+        if (d <= move) {
+          finger = path[i++];
+          move -= d;
+        } else {
+          finger = finger + (path[i] - finger) * (move / d);
+          move = 0;
+        }
+      }
+      eng::input().move(toScreen(finger));
+      elapsed += eng::time().deltaTime();
+      co_await eng::nextFrame();
+    }
+    eng::input().release(toScreen(finger));
+    co_await eng::waitFrames(2);
+  }
+  co_await eng::waitUntil([&] {
+    elapsed += eng::time().deltaTime();
+    return !c || c->counterLetters != before || elapsed > letterTimeout;
+  });
+  if (!c) co_return;
+  if (c->counterLetters == before) {
+    finish(false, "the letter '" + character + "' was traced to its end but not finished");
+    co_return;
+  }
+  traced.push_back(character);
+}
+
+bool Bot::PressContinue(Controller& c) {
+  eng::Object* popUp = c.endPopUp.get();
+  if (!popUp || !popUp->activeInHierarchy()) {
+    eng::log::error("Tracing bot: the game ended but no end pop-up is showing; continuing through Level::GoSubMenu");
+    c.GoSubMenu();
+    return false;
+  }
+  if (tapButton(popUp->find("Panel/Continue"))) return true;
+  eng::log::error("Tracing bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
+  c.GoSubMenu();
+  return false;
+}
+
+}  // namespace Tracing

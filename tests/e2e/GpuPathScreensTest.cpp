@@ -5,12 +5,14 @@
 // ("quorvalen-screens") for a person to look at. Where no accelerated renderer can start, the
 // tests say so in one line and are skipped.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/platform/sdl/OffscreenGpu.h"
 #include "tests/game/PuzzleFixture.h"
 
@@ -41,14 +43,15 @@ Difference compare(const Picture& a, const Picture& b) {
 
 class GpuPath : public test::Gallery {
  protected:
-  static void SetUpTestSuite() {
-    std::string why;
-    device() = eng::OffscreenGpu::open(1334, 750, why);
-    if (!device()) reason() = why;
-  }
-  static void TearDownTestSuite() { device().reset(); }
-  static std::unique_ptr<eng::OffscreenGpu>& device() {
-    static std::unique_ptr<eng::OffscreenGpu> d;
+  /// One device for the whole run, opened on first use and kept until the process ends: the
+  /// GL driver, once loaded, stays (closing and opening it again loses driver memory each time).
+  static eng::OffscreenGpu* device() {
+    static eng::OffscreenGpu* d = [] {
+      std::string why;
+      eng::OffscreenGpu* opened = eng::OffscreenGpu::open(1334, 750, why).release();
+      if (!opened) reason() = why;
+      return opened;
+    }();
     return d;
   }
   static std::string& reason() {
@@ -91,7 +94,7 @@ class GpuPath : public test::Gallery {
   /// Plays `frames` frames as a window does (only what changed is drawn again), then checks the
   /// frame they built up is the frame drawn whole.
   void expectChangesAddUpToTheWholeFrame(const std::string& screen, int count) {
-    renderer().drawOn(device().get());
+    renderer().drawOn(device());
     double damage = 0;
     int shown = 0;
     for (int i = 0; i < count; ++i) {
@@ -112,7 +115,7 @@ class GpuPath : public test::Gallery {
   /// nothing else.
   void expectTheSameOnBothPaths(const std::string& screen) {
     const Picture software = draw(screen + "_software");
-    renderer().drawOn(device().get());
+    renderer().drawOn(device());
     ASSERT_EQ(renderer().path(), eng::Renderer::Path::Gpu);
     const Picture gpu = draw(screen + "_gpu");
     renderer().drawOn(nullptr);
@@ -170,5 +173,27 @@ TEST_F(GpuPath, AJigsawBoardWithPiecesPlaced) {
   frames(30);
   expectTheSameOnBothPaths("jigsaw_board");
 }
+
+// Every game built so far, a while into play as its bot plays it: the two paths agree on all
+// of them (their own masks, lines, painted canvases, render targets and labels).
+class GpuPathGame : public GpuPath, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(GpuPathGame, DrawsTheSameOnBothPathsInPlay) {
+  const std::string scene(GetParam());
+  const auto index = buildList().indexOf(scene);
+  const eng::BuildList::Entry* entry = index ? buildList().at(*index) : nullptr;
+  if (!entry || !entry->build) GTEST_SKIP() << scene << " is not built yet";
+  engine->settings().autoplay = true;
+  startAt(scene);
+  frames(420);  // past the transition screen, the tutorial hand and the bot's first moves
+  expectTheSameOnBothPaths(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GpuPathGame, ::testing::ValuesIn(kGameSceneNames.begin() + 1, kGameSceneNames.end()),
+                         [](const auto& info) {
+                           std::string name(info.param);
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
 
 }  // namespace

@@ -2,7 +2,8 @@
 // with an accelerated renderer (Mesa's software GL where there is no GPU), at 1334 x 750. Each
 // frame is the engine's step and the frame drawn for a window (only what changed is drawn,
 // and a frame the same as the last is not drawn at all). "damage" is the mean share of the
-// frame drawn again, "unchanged" the share of frames not drawn. Skipped where there is no
+// frame drawn again, "unchanged" the share of frames not drawn, "spriteCacheMiB" and
+// "labelCacheMiB" what the texture caches hold after the frames. Skipped where there is no
 // accelerated renderer.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,8 @@ void gpuFrames(benchmark::State& state, const std::string& scene, bool autoplay,
     const double n = frames ? static_cast<double>(frames) : 1.0;
     state.counters["heapPerFrame"] = static_cast<double>(bench::heapAllocations() - heapBefore) / n;
     state.counters["damage"] = damage / n;
+    state.counters["spriteCacheMiB"] = static_cast<double>(renderer.spriteCacheBytes()) / (1 << 20);
+    state.counters["labelCacheMiB"] = static_cast<double>(renderer.labelCacheBytes()) / (1 << 20);
     state.counters["unchanged"] = static_cast<double>(renderer.framesUnchanged() - unchangedBefore) / n;
     state.SetLabel(std::string(engine->scenes().active() ? engine->scenes().active()->name() : "?") + " on " + device->name());
     renderer.drawOn(nullptr);  // the device goes after the renderer has let go of its textures

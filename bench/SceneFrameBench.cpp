@@ -1,7 +1,8 @@
 // Whole frames of the real game headless, drawn in software at 1334 x 750: the lobby, the
 // chapter menu and the maze while its bot drags the ball. Each frame is the engine's step and
 // the drawing of the frame. "heapPerFrame" counts the heap allocations of the measured frames
-// (malloc, calloc and realloc of the whole program, on the main thread).
+// (malloc, calloc and realloc of the whole program, on the main thread); "spriteCacheMiB" and
+// "labelCacheMiB" are what the texture caches hold after them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,6 +52,8 @@ void measureFrames(benchmark::State& state, eng::Engine& engine) {
   }
   state.counters["heapPerFrame"] =
       frames ? static_cast<double>(bench::heapAllocations() - heapBefore) / static_cast<double>(frames) : 0.0;
+  state.counters["spriteCacheMiB"] = static_cast<double>(renderer.spriteCacheBytes()) / (1 << 20);
+  state.counters["labelCacheMiB"] = static_cast<double>(renderer.labelCacheBytes()) / (1 << 20);
   state.SetLabel(engine.scenes().active() ? engine.scenes().active()->name() : "?");
 }
 

@@ -1,7 +1,9 @@
 // Whole frames of the real game drawn on the GPU path, headless: SDL's offscreen video driver
 // with an accelerated renderer (Mesa's software GL where there is no GPU), at 1334 x 750. Each
 // frame is the engine's step and the frame drawn for a window (only what changed is drawn,
-// and a frame the same as the last is not drawn at all). "damage" is the mean share of the
+// and a frame the same as the last is not drawn at all). "heapPerFrame" counts the heap
+// allocations of the game and engine per frame, "driverHeapPerFrame" those the GL driver
+// made for itself (see HeapCount.h). "damage" is the mean share of the
 // frame drawn again, "unchanged" the share of frames not drawn, "spriteCacheMiB" and
 // "labelCacheMiB" what the texture caches hold after the frames. Skipped where there is no
 // accelerated renderer.
@@ -46,7 +48,7 @@ void gpuFrames(benchmark::State& state, const std::string& scene, bool autoplay,
       engine->step();
       if (i + 3 >= warmUp) renderer.renderFrame();
     }
-    const std::uint64_t heapBefore = bench::heapAllocations();
+    const std::uint64_t heapBefore = bench::heapAllocations(), driverBefore = bench::driverHeapAllocations();
     const std::uint64_t unchangedBefore = renderer.framesUnchanged();
     double damage = 0;
     std::int64_t frames = 0;
@@ -59,7 +61,9 @@ void gpuFrames(benchmark::State& state, const std::string& scene, bool autoplay,
       ++frames;
     }
     const double n = frames ? static_cast<double>(frames) : 1.0;
-    state.counters["heapPerFrame"] = static_cast<double>(bench::heapAllocations() - heapBefore) / n;
+    const auto driver = static_cast<double>(bench::driverHeapAllocations() - driverBefore);
+    state.counters["heapPerFrame"] = (static_cast<double>(bench::heapAllocations() - heapBefore) - driver) / n;
+    state.counters["driverHeapPerFrame"] = driver / n;
     state.counters["damage"] = damage / n;
     state.counters["spriteCacheMiB"] = static_cast<double>(renderer.spriteCacheBytes()) / (1 << 20);
     state.counters["labelCacheMiB"] = static_cast<double>(renderer.labelCacheBytes()) / (1 << 20);

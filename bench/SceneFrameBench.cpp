@@ -41,7 +41,7 @@ std::unique_ptr<eng::Engine> openGame(const std::string& scene, bool autoplay, i
 
 void measureFrames(benchmark::State& state, eng::Engine& engine) {
   auto& renderer = engine.service<eng::Renderer>();
-  const std::uint64_t heapBefore = bench::heapAllocations();
+  const std::uint64_t heapBefore = bench::heapAllocations(), driverBefore = bench::driverHeapAllocations();
   std::int64_t frames = 0;
   for (auto _ : state) {
     bench::countHeap(true);
@@ -50,8 +50,9 @@ void measureFrames(benchmark::State& state, eng::Engine& engine) {
     bench::countHeap(false);
     ++frames;
   }
-  state.counters["heapPerFrame"] =
-      frames ? static_cast<double>(bench::heapAllocations() - heapBefore) / static_cast<double>(frames) : 0.0;
+  const double n = frames ? static_cast<double>(frames) : 1.0;
+  state.counters["heapPerFrame"] = static_cast<double>(bench::heapAllocations() - heapBefore) / n;
+  state.counters["driverHeapPerFrame"] = static_cast<double>(bench::driverHeapAllocations() - driverBefore) / n;
   state.counters["spriteCacheMiB"] = static_cast<double>(renderer.spriteCacheBytes()) / (1 << 20);
   state.counters["labelCacheMiB"] = static_cast<double>(renderer.labelCacheBytes()) / (1 << 20);
   state.SetLabel(engine.scenes().active() ? engine.scenes().active()->name() : "?");

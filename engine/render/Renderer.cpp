@@ -25,6 +25,8 @@ namespace {
 constexpr std::size_t kSpriteBudget = 48u << 20;
 constexpr std::size_t kLabelBudget = 8u << 20;
 constexpr int kMaxTextureSide = 4096;
+// On the GPU, the frames a sprite's size must hold before it gets a rasterisation of its own.
+constexpr std::uint64_t kSteadyFramesGpu = 30;
 
 /// Rounds a scale up to the next step of an eighth of an octave, so small changes of size
 /// reuse the same rasterisation.
@@ -391,12 +393,7 @@ SDL_Texture* Renderer::spriteTexture(SpriteId sprite, float pixelWidth, float pi
   if (ew > 0 && eh > 0 && ew <= kMaxTextureSide && eh <= kMaxTextureSide) {
     const CacheKey exact = spriteKey(Exact, sprite, ew, eh);
     if (TextureCache::Entry* e = sprites_.find(exact, framesDrawn_)) return e->texture;
-    auto [seen, fresh] = sizesSeen_.try_emplace(exact, framesDrawn_);
-    if (!fresh && seen->second < framesDrawn_) {
-      sizesSeen_.erase(seen);
-      return keep(sprites_, exact, lib.rasterise(sprite, ew, eh))->texture;
-    }
-    seen->second = std::max(seen->second, framesDrawn_);
+    if (steadySize(exact)) return keep(sprites_, exact, lib.rasterise(sprite, ew, eh))->texture;
   }
   float s = std::max(pixelWidth / info->pixelWidth, pixelHeight / info->pixelHeight);
   s = bucketScale(std::max(s, 1.f / 64));
@@ -423,12 +420,7 @@ SDL_Texture* Renderer::turnedSpriteTexture(SpriteId sprite, int width, int heigh
   const CacheKey key = spriteKey(Turned, sprite, width, height, tenths);
   TextureCache::Entry* e = sprites_.find(key, framesDrawn_);
   if (!e) {
-    auto [seen, fresh] = sizesSeen_.try_emplace(key, framesDrawn_);
-    if (fresh || seen->second >= framesDrawn_) {
-      seen->second = std::max(seen->second, framesDrawn_);
-      return nullptr;
-    }
-    sizesSeen_.erase(seen);
+    if (!steadySize(key)) return nullptr;
     SDL_Surface* turned = nullptr;
     if (SDL_Surface* upright = SpriteLibrary::shared().rasterise(sprite, width, height)) {
       turned = rotateSurface(*upright, turn);
@@ -439,6 +431,23 @@ SDL_Texture* Renderer::turnedSpriteTexture(SpriteId sprite, int width, int heigh
   outW = e->w;
   outH = e->h;
   return e->texture;
+}
+
+bool Renderer::steadySize(const CacheKey& key) {
+  auto [run, fresh] = sizesSeen_.try_emplace(key, SizeRun{framesDrawn_, framesDrawn_});
+  if (fresh) return false;
+  SizeRun& r = run->second;
+  // In software a size asked for again in a later frame is rasterised for it, so a still
+  // screen is drawn pixel for pixel from its second frame on. The GPU scales a nearby
+  // rasterisation well enough, so only a size that holds, frame after frame, for half a second
+  // is worth one: a sprite that grows and shrinks (breathing, a pulse) is not rasterised again
+  // at every pixel it passes.
+  if (device_ && r.last + 1 < framesDrawn_) r.first = framesDrawn_;  // a gap: the run starts again
+  r.last = framesDrawn_;
+  const bool steady = device_ ? r.last - r.first >= kSteadyFramesGpu : r.first < framesDrawn_;
+  if (!steady) return false;
+  sizesSeen_.erase(run);
+  return true;
 }
 
 SDL_Texture* Renderer::maskTexture(SpriteId sprite, int width, int height, float cutoff) {
@@ -559,7 +568,7 @@ void Renderer::evict() {
       ++it;
     }
   }
-  std::erase_if(sizesSeen_, [&](const auto& kv) { return kv.second + 2 < framesDrawn_; });
+  std::erase_if(sizesSeen_, [&](const auto& kv) { return kv.second.last + 2 < framesDrawn_; });
   // (a texture let go needs no note: a new one made at its address is fresh)
   sprites_.trim(framesDrawn_);
   texts_.trim(framesDrawn_);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -186,7 +187,17 @@ class Renderer : public Service {
   std::uint64_t framesDrawn_ = 0, framesShown_ = 0, framesUnchanged_ = 0;
   std::uint64_t texturesMade_ = 0;
   TextureCache sprites_, texts_;
-  std::unordered_map<CacheKey, std::uint64_t, KeyHash> sizesSeen_;  // sizes asked for once, by frame
+  struct SizeRun {  // the frames a size was asked for in, one after another
+    std::uint64_t first = 0, last = 0;
+  };
+  // Sizes asked for and not rasterised yet. Their nodes come from a pool that keeps what
+  // they give back, so sizes that come and go (a sprite growing and shrinking) ask the heap
+  // for nothing once the pool has grown.
+  std::pmr::unsynchronized_pool_resource sizesPool_;
+  std::pmr::unordered_map<CacheKey, SizeRun, KeyHash> sizesSeen_{&sizesPool_};
+  /// Notes that a size is asked for in this frame; true once it was asked for long enough to
+  /// be worth a rasterisation of its own (then it is forgotten).
+  bool steadySize(const CacheKey& key);
   std::unordered_map<const void*, Owned> owned_;                    // CPU textures and render targets
   std::vector<OverlayPass*> overlays_, overlaysNow_;
   SDL_Texture* scratch_ = nullptr;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "core/SceneNames.h"
 #include "engine/platform/sdl/OffscreenGpu.h"
 #include "tests/game/PuzzleFixture.h"
@@ -50,9 +52,27 @@ class GpuPath : public test::Gallery {
       std::string why;
       eng::OffscreenGpu* opened = eng::OffscreenGpu::open(1334, 750, why).release();
       if (!opened) reason() = why;
+      else warmUp(opened->renderer());
       return opened;
     }();
     return d;
+  }
+  /// Draws once on the device, so the driver has made what it makes on first use (threads,
+  /// compiled shaders) before any test draws: the leak checker at exit then sees the same
+  /// driver whichever test ran alone.
+  static void warmUp(SDL_Renderer* sdl) {
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 8, 8);
+    SDL_SetRenderTarget(sdl, t);
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderTarget(sdl, nullptr);
+    const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}}, {{8, 0}, {255, 255, 255, 255}, {1, 0}}, {{0, 8}, {255, 255, 255, 255}, {0, 1}}};
+    SDL_RenderGeometry(sdl, t, v, 3, nullptr, 0);
+    std::uint32_t px[64];
+    const SDL_Rect r{0, 0, 8, 8};
+    SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, px, 32);
+    SDL_RenderPresent(sdl);
+    SDL_DestroyTexture(t);
   }
   static std::string& reason() {
     static std::string r;

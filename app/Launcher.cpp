@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -148,6 +149,8 @@ int runSceneAutoplay(eng::Engine& engine, const Options& options) {
 int runStoryAutoplay(eng::Engine& engine, const Options& options) {
   game::registerBots();
   auto& autoplay = engine.service<game::Autoplay>();
+  autoplay.chapters = static_cast<int>(kChapterNames.size());  // the whole story, chapter after chapter
+  autoplay.loop = !options.headless;                                 // in a window, the demo goes round
   std::int64_t frames = 0;
   while (!engine.quitRequested() && !autoplay.finished() && (options.frames < 0 || frames < options.frames)) {
     engine.step();

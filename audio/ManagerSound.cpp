@@ -216,6 +216,18 @@ void ManagerSound::LoadNarrations() {
     return;
   }
   loadedFolder_ = NarrationFolder(language);
+  // The set is read on a worker thread and arrives at the start of a later frame; a narration
+  // asked for meanwhile is found on its own (FindNarration), so nothing waits for the set.
+  library.folderLoaded.unsubscribe(&loadedFolder_);
+  library.folderLoaded.subscribe(&loadedFolder_, [](const std::string& folder) {
+    if (folder == loadedFolder_) TakeInNarrations();
+  });
+  library.loadFolderInBackground(loadedFolder_);
+  if (library.holds(loadedFolder_)) TakeInNarrations();
+}
+
+void ManagerSound::TakeInNarrations() {
+  auto& library = eng::Engine::current().service<eng::ClipLibrary>();
   Narrations = library.loadFolder(loadedFolder_);
   if (Narrations.empty()) Error("the narration set \"" + loadedFolder_ + "\" holds no clips.");
 }
@@ -240,10 +252,20 @@ eng::ClipPtr ManagerSound::FindNarration(std::string_view name) {
     Error("AudioClip is null");
     return nullptr;
   }
-  for (const eng::ClipPtr& c : Narrations)
-    if (c && c->name() == name) return c;
+  if (eng::ClipPtr clip = NarrationClip(name)) return clip;
   if (loadedFolder_.empty()) Error("narration \"" + std::string(name) + "\" asked for, but no narration set is loaded.");
   else Error("narration \"" + std::string(name) + "\" is not in the set \"" + loadedFolder_ + "\".");
+  return nullptr;
+}
+
+eng::ClipPtr ManagerSound::NarrationClip(std::string_view name) {
+  for (const eng::ClipPtr& c : Narrations)
+    if (c && c->name() == name) return c;
+  // Still on its way: the library opens that one clip by its header, so its length is known now.
+  if (!loadedFolder_.empty() && eng::Engine::exists()) {
+    auto& library = eng::Engine::current().service<eng::ClipLibrary>();
+    if (library.loading(loadedFolder_)) return library.clipInFolder(loadedFolder_, name);
+  }
   return nullptr;
 }
 

@@ -97,7 +97,10 @@ class ManagerSound {
   static float VolumeFor(int type);
 
   // ---- narration sets ----
-  /// Loads every clip of "Narrations/<current language>" as the narration set.
+  /// Loads every clip of "Narrations/<current language>" as the narration set: the clips are
+  /// opened by their headers on a worker thread and fill `Narrations` at the start of a later
+  /// frame; a narration asked for before that is opened alone at once. A clip's samples are
+  /// decoded when it plays and let go when it has finished.
   static void LoadNarrations();
   /// Releases every clip of the set loaded last.
   static void UnloadNarrations();
@@ -105,6 +108,8 @@ class ManagerSound {
   static eng::ClipPtr FindNarration(const eng::ClipPtr& clip);
   /// The clip of that name in the current set, or none.
   static eng::ClipPtr FindNarration(std::string_view name);
+  /// The same without a log line for a missing clip: for asking how long a line would speak.
+  static eng::ClipPtr NarrationClip(std::string_view name);
   /// The resource folder of a language's narration set.
   static std::string NarrationFolder(std::string_view language);
 
@@ -118,6 +123,7 @@ class ManagerSound {
   static SourceList& ListFor(int type);
   static void Remove(ManagerSoundSource* mss);
   static void UpdateVolumes(const SourceList& list, float typeVolume);
+  static void TakeInNarrations();
   static inline int chFirstFree_ = 1;
   static inline std::string loadedFolder_;
   static inline const void* engine_ = nullptr;  // the engine Init ran in

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
+#include "menus/ParentalControl.h"
 #include "menus/SubMenuCreator.h"
 #include "presentation/GameTransition.h"
 
@@ -59,7 +60,8 @@ void Level::start() {
 void Level::update() {
   eng::Engine& engine = eng::Engine::current();
   const eng::Input& in = engine.input();
-  if (!transitionMode && in.keyDown(eng::Key::Escape)) {
+  // With the parental gate open, the back key is the gate's: it closes the gate only.
+  if (!transitionMode && in.keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened) {
     if (Main* m = Main::Instance()) m->OnClickBack(nullptr);
     seams::sideMenu().OnEndLevel(nullptr);
   }

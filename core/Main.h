@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MenuStyle.h"
 #include "core/Singleton.h"
 #include "core/User.h"
 #include "core/seams/Sound.h"
@@ -31,6 +32,8 @@ class Main : public Singleton<Main> {
   /// Seconds the play button waits when the transition narration is missing from the set.
   static constexpr float kFallbackTransitionSeconds = 2.f;
 
+  /// The menu the game uses; read when the menu is built at start-up and when a parent changes it.
+  MenuStyle menuStyle = MenuStyle::Side;
   float globalSound = 1.f;
   float backgroundMusic = 1.f;
   float narrations = 1.f;

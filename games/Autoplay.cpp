@@ -11,11 +11,18 @@
 
 namespace game {
 namespace {
-const int kOwner = 0;
-
 Level* levelOf(eng::Scene& scene) {
   for (eng::Object* root : scene.rootObjects())
     if (Level* l = root->getInChildren<Level>()) return l;
+  return nullptr;
+}
+
+/// The menu's back button, where the menu in use shows it over `scene`.
+eng::Object* backControl(eng::Scene& scene) {
+  eng::Scene& persistent = eng::Engine::current().scenes().persistent();
+  for (eng::Scene* s : {&persistent, &scene})
+    for (const char* path : {"Desplegable/Back"})
+      if (eng::Object* o = s->find(path); o && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
@@ -30,10 +37,10 @@ eng::Object* continueControl(eng::Object& root) {
 }  // namespace
 
 Autoplay::Autoplay(eng::Engine& engine) : engine_(engine) {
-  engine.stage(eng::Stage::LateUpdate).subscribe(&kOwner, [this] { frame(); });
+  engine.stage(eng::Stage::LateUpdate).subscribe(this, [this] { frame(); });
 }
 
-Autoplay::~Autoplay() { engine_.stage(eng::Stage::LateUpdate).unsubscribe(&kOwner); }
+Autoplay::~Autoplay() { engine_.stage(eng::Stage::LateUpdate).unsubscribe(this); }
 
 void Autoplay::finish(int code, const std::string& why) {
   if (result_) return;
@@ -69,7 +76,10 @@ void Autoplay::frame() {
     scene_ = scene->name();
     sceneSince_ = now;
     botStarted_ = false;
-    if (levelOf(*scene)) reason_.clear();  // a game of the story is under way again
+    if (levelOf(*scene)) {  // a game of the story is under way again
+      reason_.clear();
+      chapterClosed_ = false;
+    }
     nextAction_ = now + 0.8;  // let the scene settle and its buttons start floating
   }
   if (now - sceneSince_ > kStuckSeconds) {
@@ -85,7 +95,7 @@ void Autoplay::frame() {
   }
   if (scene_ == "Menu" || scene_ == "SubMenu") {
     if (chosen_) {
-      finish(0, (reason_.empty() ? std::string("the story is back") : reason_) + " in \"" + scene_ + "\"; done");
+      chapterOver(*scene);
       return;
     }
     if (scene_ == "Menu") {
@@ -106,6 +116,25 @@ void Autoplay::frame() {
   }
 }
 
+void Autoplay::chapterOver(eng::Scene& scene) {
+  const std::string why = (reason_.empty() ? std::string("the story is back") : reason_) + " in \"" + scene_ + "\"";
+  const bool more = chapterClosed_ && (loop || chaptersPlayed_ + 1 < chapters);
+  if (!more) {
+    finish(0, why + "; done");
+    return;
+  }
+  if (scene_ == "SubMenu") {  // the chapters are chosen on the chapter menu: go back to it
+    if (!tapObject(backControl(scene))) finish(1, "the sub-menu shows no back button to go on to the next chapter");
+    return;
+  }
+  ++chaptersPlayed_;
+  chapter = (chapter + 1) % static_cast<int>(kChapterNames.size());
+  chosen_ = false;
+  chapterClosed_ = false;
+  reason_.clear();
+  eng::log::info("Autoplay: {}; on to chapter {}", why, chapter);
+}
+
 void Autoplay::inGame(Level& level) {
   Main* m = Main::Instance();
   if (level.transitionMode) {
@@ -116,6 +145,9 @@ void Autoplay::inGame(Level& level) {
   }
   if (level.gameFinished) {
     eng::Object* popUp = level.endPopUp.get();
+    // A game may hold its controls for a while before its pop-up opens (the helicopter's
+    // countdown and its settling): wait for the pop-up; the stuck limit bounds the wait.
+    if (popUp && !popUp->activeInHierarchy()) return;
     if (!popUp || !tapObject(continueControl(*popUp))) finish(1, "the end pop-up of \"" + scene_ + "\" has no continue control to press");
     return;
   }
@@ -130,8 +162,10 @@ void Autoplay::inGame(Level& level) {
   if (isChapterGame(level.gameID) && !isClosingScene(level.gameID) && !engine_.scenes().buildList().at(next + 1))
     reason_ = "after \"" + scene_ + "\" the story reached \"" + std::string(kGameSceneNames[static_cast<std::size_t>(next)]) +
               "\", which is not built yet, and is back";
-  else if (isClosingScene(level.gameID))
+  else if (isClosingScene(level.gameID)) {
     reason_ = "the chapter's closing scene is over and the story is back";
+    chapterClosed_ = true;
+  }
   eng::Object& host = eng::Object::create("Bot", &level.object());
   (*bot)(host);
   botStarted_ = true;

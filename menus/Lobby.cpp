@@ -6,6 +6,7 @@
 #include "core/seams/Rewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "menus/ParentalControl.h"
 
 void Lobby::start() {
   seams::sound().PlayBackground(BackgroundClip);
@@ -13,7 +14,7 @@ void Lobby::start() {
 }
 
 void Lobby::update() {
-  if (eng::input().keyDown(eng::Key::Escape)) {
+  if (eng::input().keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened) {  // else the gate's
     eng::log::info("####### Application quit. Bye!");
     ManagerScenes::ExitGame();
   }

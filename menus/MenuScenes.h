@@ -14,5 +14,7 @@ void buildMenu(eng::Scene& scene);
 void buildSubMenu(eng::Scene& scene);
 void buildDesplegable(eng::Scene& scene);
 void buildLenguage(eng::Scene& scene);
+/// The parental gate, merged over the current scene by ParentalControl::Open.
+void buildParentalControl(eng::Scene& scene);
 
 }  // namespace menus

@@ -13,6 +13,12 @@ Mixer::Voice* Mixer::find(VoiceId v) {
 }
 const Mixer::Voice* Mixer::find(VoiceId v) const { return const_cast<Mixer*>(this)->find(v); }
 
+void Mixer::release(Voice& v) {
+  v.active = false;
+  v.clip.reset();
+  v.samples.reset();
+}
+
 namespace {
 // A position in frames from seconds, within 0 and the clip's end (where the voice ends, or
 // wraps when it loops); a position that is not a number is the start.
@@ -27,11 +33,18 @@ VoiceId Mixer::play(const ClipPtr& clip, float volume, float pitch, bool loop, d
     log::error("Audio: cannot play {}", clip ? "the empty clip '" + clip->name() + "'" : std::string("a missing clip"));
     return {};
   }
+  SamplesPtr samples = clip->samples();  // decoded now, outside the lock, for a clip opened from its file
+  if (!samples) {
+    log::error("Audio: cannot play '{}': its samples could not be read", clip->name());
+    return {};
+  }
   lock();
   for (std::uint32_t i = 0; i < kVoices; ++i) {
     Voice& v = voices_[i];
     if (v.active) continue;
     v.clip = clip;
+    v.samples = std::move(samples);
+    v.channels = static_cast<std::size_t>(clip->channels());
     v.frame = clampedFrame(startSeconds, *clip);
     v.volume = std::max(volume, 0.f);
     v.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
@@ -49,13 +62,13 @@ VoiceId Mixer::play(const ClipPtr& clip, float volume, float pitch, bool loop, d
 
 void Mixer::stop(VoiceId id) {
   lock();
-  if (Voice* v = find(id)) v->active = false, v->clip.reset();
+  if (Voice* v = find(id)) release(*v);
   unlock();
 }
 
 void Mixer::stopAll() {
   lock();
-  for (Voice& v : voices_) v.active = false, v.clip.reset();
+  for (Voice& v : voices_) release(v);
   unlock();
 }
 
@@ -135,7 +148,7 @@ void Mixer::skip(double seconds) {
     v.frame += seconds * v.pitch * v.clip->sampleRate();
     if (v.frame >= frames) {
       if (v.loop) v.frame = std::fmod(v.frame, frames);
-      else v.active = false, v.clip.reset();
+      else release(v);
     }
   }
   unlock();
@@ -144,7 +157,7 @@ void Mixer::skip(double seconds) {
 void Mixer::releaseFinished() {
   lock();
   for (Voice& v : voices_)
-    if (!v.active && v.clip) v.clip.reset();
+    if (!v.active && v.clip) release(v);
   unlock();
 }
 
@@ -152,10 +165,11 @@ void Mixer::mixInto(float* out, int frames, int deviceRate) {
   // Called from the audio thread with the lock held by the device.
   for (Voice& v : voices_) {
     if (!v.active || v.paused) continue;
-    const std::vector<float>& s = v.clip->samples();
+    const std::int16_t* s = v.samples->data();
     const std::size_t n = v.clip->frames();
+    const std::size_t ch = v.channels, right = v.channels - 1;  // a mono clip is heard on both sides
     const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / deviceRate;
-    const float gain = v.volume * master_;
+    const float gain = v.volume * master_ / 32768.f;
     if (v.frame >= static_cast<double>(n)) {  // put at the very end by play or setPosition
       if (v.loop) v.frame = std::fmod(v.frame, static_cast<double>(n));
       else { v.active = false; continue; }
@@ -164,8 +178,9 @@ void Mixer::mixInto(float* out, int frames, int deviceRate) {
       const std::size_t a = static_cast<std::size_t>(v.frame);
       const std::size_t b = a + 1 < n ? a + 1 : (v.loop ? 0 : a);
       const float t = static_cast<float>(v.frame - static_cast<double>(a));
-      out[2 * i] += gain * (s[2 * a] + (s[2 * b] - s[2 * a]) * t);
-      out[2 * i + 1] += gain * (s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t);
+      const float l0 = s[a * ch], l1 = s[b * ch], r0 = s[a * ch + right], r1 = s[b * ch + right];
+      out[2 * i] += gain * (l0 + (l1 - l0) * t);
+      out[2 * i + 1] += gain * (r0 + (r1 - r0) * t);
       v.frame += step;
       if (v.frame >= static_cast<double>(n)) {
         if (v.loop) v.frame = std::fmod(v.frame, static_cast<double>(n));

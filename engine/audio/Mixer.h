@@ -31,6 +31,7 @@ class Mixer {
   virtual void advance(double /*realSeconds*/) {}
 
   /// Starts a clip from `startSeconds`; no voice (logged) when all are busy or the clip is empty.
+  /// A clip opened from its file is decoded here, and its samples go once no voice plays it.
   VoiceId play(const ClipPtr& clip, float volume, float pitch, bool loop, double startSeconds = 0);
   /// Ends a voice; unknown or finished voices are ignored.
   void stop(VoiceId v);
@@ -64,6 +65,8 @@ class Mixer {
  protected:
   struct Voice {
     ClipPtr clip;
+    SamplesPtr samples;  // the clip's 16-bit samples, interleaved by channel
+    std::size_t channels = 1;
     double frame = 0;  // position in frames of the clip
     float volume = 1, pitch = 1;
     bool loop = false, paused = false, active = false;
@@ -82,6 +85,8 @@ class Mixer {
   void releaseFinished();
 
  private:
+  /// Ends a voice and lets go of its clip (main thread, under the lock).
+  static void release(Voice& v);
   Voice* find(VoiceId v);
   const Voice* find(VoiceId v) const;
   Voice voices_[kVoices];

@@ -255,20 +255,26 @@ void Renderer::playDamage() {
 void Renderer::show() {
   if (device_) {
     if (!canvas_) return;
-    const GpuDevice::Box b = device_->frameBox();
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderSetViewport(sdl_, nullptr);
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-    if (b.x > 0 || b.y > 0 || b.w < ow || b.h < oh) {
-      SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-      SDL_RenderClear(sdl_);  // the bars around the frame
+    auto copyCanvas = [this] {
+      const GpuDevice::Box b = device_->frameBox();
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_RenderSetViewport(sdl_, nullptr);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+      if (b.x > 0 || b.y > 0 || b.w < ow || b.h < oh) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);  // the bars around the frame
+      }
+      const SDL_Rect dst{b.x, b.y, b.w, b.h};
+      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(sdl_, canvas_, nullptr, &dst);
+    };
+    copyCanvas();
+    if (device_->presentFrame()) {  // the window appeared with this frame: once more, now it shows
+      copyCanvas();
+      device_->presentFrame();
     }
-    const SDL_Rect dst{b.x, b.y, b.w, b.h};
-    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(sdl_, canvas_, nullptr, &dst);
-    device_->presentFrame();
   } else if (presenter_ && frame_) {
     presenter_->present(*frame_);
   }

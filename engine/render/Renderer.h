@@ -52,8 +52,9 @@ class GpuDevice {
   virtual SDL_Renderer* renderer() = 0;
   /// Where the frame is shown in the output (pixels, origin top left); its size is the frame's.
   virtual Box frameBox() const = 0;
-  /// Shows the frame drawn.
-  virtual void presentFrame() = 0;
+  /// Shows the frame drawn; true when it must be drawn into the output and shown once more (a
+  /// window that appeared with it keeps nothing of what was drawn before it was shown).
+  virtual bool presentFrame() = 0;
 };
 
 /// A platform that shows frames (the SDL window) implements this.

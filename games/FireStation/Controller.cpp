@@ -21,11 +21,10 @@
 namespace FireStation {
 namespace {
 
-/// How long a narration of the current set speaks, if it is loaded.
+/// How long a narration of the current set speaks, if the set has it.
 float narrationSeconds(const std::string& name, float otherwise) {
-  for (const eng::ClipPtr& c : ManagerSound::Narrations)
-    if (c && c->name() == name) return static_cast<float>(c->length());
-  return otherwise;
+  const eng::ClipPtr c = ManagerSound::NarrationClip(name);
+  return c ? static_cast<float>(c->length()) : otherwise;
 }
 
 eng::ParticleEmitter* sprayOf(eng::Object* tangle) {

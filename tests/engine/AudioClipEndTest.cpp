@@ -19,10 +19,10 @@ struct EndMixer : eng::SilentMixer {
 // A clip of `frames` frames whose samples count up from 1, so any sound heard names its frame;
 // the samples are held in a vector of exactly that size, so reading past it shows under ASan.
 eng::ClipPtr rampClip(std::size_t frames) {
-  std::vector<float> s(frames * 2);
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(i / 2 + 1) / 1000.f;
+  eng::ClipSamples s(frames * 2);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<std::int16_t>(32 * (i / 2 + 1));  // steps of 1/1024
   s.shrink_to_fit();
-  return std::make_shared<eng::AudioClip>("ramp", 1000, std::move(s));
+  return std::make_shared<eng::AudioClip>("ramp", 1000, 2, std::move(s));
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ TEST(AudioClipEnd, MixerReadsNothingPastAClipStartedOrMovedToItsEnd) {
   const Case cases[] = {
       {"start at the end", length, -1, false, false, 0.f},
       {"start past the end", 5.0, -1, false, false, 0.f},
-      {"looping start at the end wraps to the first frame", length, -1, true, true, 0.001f},
+      {"looping start at the end wraps to the first frame", length, -1, true, true, 1 / 1024.f},
       {"moved to the end", 0.0, length, false, false, 0.f},
-      {"looping and moved past the end", 0.05, 9.0, true, true, 0.001f},
-      {"a start that is not a number plays from the start", std::numeric_limits<double>::quiet_NaN(), -1, false, true, 0.001f},
+      {"looping and moved past the end", 0.05, 9.0, true, true, 1 / 1024.f},
+      {"a start that is not a number plays from the start", std::numeric_limits<double>::quiet_NaN(), -1, false, true, 1 / 1024.f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

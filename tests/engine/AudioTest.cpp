@@ -180,7 +180,8 @@ TEST(AudioClips, WavAndOggDecodeToTheirExactLengthAndFoldersLoadAndRelease) {
   EXPECT_DOUBLE_EQ(clips[0]->length(), 0.75);
   EXPECT_EQ(clips[1]->name(), "hello");
   EXPECT_DOUBLE_EQ(clips[1]->length(), 0.5);
-  EXPECT_NEAR(clips[1]->samples()[2 * 100], 0.5f * std::sin(6.2831853f * 440 * 100 / 22050), 1e-3);
+  ASSERT_TRUE(clips[1]->samples());
+  EXPECT_NEAR((*clips[1]->samples())[100] / 32768.f, 0.5f * std::sin(6.2831853f * 440 * 100 / 22050), 1e-3);
   EXPECT_TRUE(eng::log::contains("broken.ogg"));
   EXPECT_TRUE(library.holds("Narrations/es"));
 

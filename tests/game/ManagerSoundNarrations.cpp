@@ -46,6 +46,7 @@ TEST_F(ManagerSoundNarrations, LanguageChangeSwapsTheSet) {
   EXPECT_FALSE(engine->service<eng::ClipLibrary>().holds("Narrations/en"));
   EXPECT_TRUE(ManagerSound::Narrations.empty());
   ManagerSound::LoadNarrations();
+  engine->service<eng::ClipLibrary>().finishLoading();
   EXPECT_EQ(ManagerSound::Narrations.size(), 2u);
 
   Ref hello = ManagerSound::PlayNarration("hello");
@@ -84,6 +85,28 @@ TEST_F(ManagerSoundNarrations, MissingOrForeignLanguageFolderLeavesAnEmptySetAnd
     EXPECT_TRUE(eng::log::contains(c.message)) << c.code;
     EXPECT_EQ(ManagerSound::PlayNarration("hello"), nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ManagerSoundNarrationsOnTheirWay : public test::SoundFixture {};
+
+TEST_F(ManagerSoundNarrationsOnTheirWay, ANarrationAskedForBeforeTheSetIsInPlaysForItsLength) {
+  // Init starts reading the set in the background; nothing has arrived yet.
+  ManagerSound::Init(ManagerSoundSource::DefaultTemplate(), 1, 1, 1, 1);
+  EXPECT_TRUE(ManagerSound::Narrations.empty());
+  Ref s = ManagerSound::PlayNarration("hello");
+  ASSERT_TRUE(s) << "found on its own while the set is on its way";
+  EXPECT_NEAR(s->clip->length(), 0.5, 1e-9);
+  EXPECT_EQ(ManagerSound::PlayNarration("nowhere"), nullptr);
+  EXPECT_TRUE(eng::log::contains("narration \"nowhere\" is not in the set \"Narrations/en\"."));
+
+  engine->service<eng::ClipLibrary>().finishLoading();
+  ASSERT_EQ(ManagerSound::Narrations.size(), 3u);
+  EXPECT_EQ(ManagerSound::FindNarration("hello"), s->clip) << "the set holds the clip that is playing";
+  EXPECT_EQ(framesUntilGone(s), 30);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "core/Main.h"
 #include "core/ManagerUser.h"
 #include "core/seams/Reset.h"
+#include "core/seams/Sound.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/io/Resources.h"
 #include "games/BuildList.h"
 #include "presentation/GameTransition.h"
@@ -74,7 +77,31 @@ TEST_F(RootWiring, EverySoundTheRootAndItsScreensNameIsBuilt) {
   voices.insert(voices.end(), root->endLevelVoice.begin(), root->endLevelVoice.end());
   for (const std::string& code : Main::Languages)
     for (const std::string& voice : voices)
-      EXPECT_TRUE(eng::resources::find("Narrations/" + code + "/" + voice + ".wav")) << code << "/" << voice;
+      EXPECT_TRUE(eng::resources::find("Narrations/" + code + "/" + voice + ".ogg")) << code << "/" << voice;
+}
+
+TEST_F(RootWiring, TheFirstFrameLeavesTheNarrationSetToAWorkerThatKeepsOnlyItsHeaders) {
+  engine->start();
+  auto& library = engine->service<eng::ClipLibrary>();
+  const std::string set = ManagerSound::NarrationFolder("en");
+  EXPECT_TRUE(library.loading(set)) << "the first scene did not read the set itself";
+  EXPECT_TRUE(ManagerSound::Narrations.empty());
+  frames(1);
+  auto& renderer = engine->service<eng::Renderer>();
+  renderer.renderNow();
+  EXPECT_EQ(renderer.pixel(667, 375), eng::Color::white()) << "the splash, under its white veil";
+
+  // Asked for before the set is in, the transition of the first game already has its length.
+  const auto said = seams::sound().PlayNarration("Labyrinth_Transition");
+  ASSERT_TRUE(said);
+  EXPECT_GT(*said, 2.f);
+
+  library.finishLoading();
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(*eng::resources::find(set))) files += e.path().extension() == ".ogg";
+  ASSERT_EQ(ManagerSound::Narrations.size(), files);
+  for (const eng::ClipPtr& clip : ManagerSound::Narrations)
+    EXPECT_EQ(clip->resident(), clip->name() == "Labyrinth_Transition") << clip->name() << ": only what plays is decoded";
 }
 
 }  // namespace

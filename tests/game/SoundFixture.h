@@ -42,6 +42,7 @@ class SoundFixture : public Headless {
   }
   void init(float background = 1, float effects = 1, float narrations = 1, float global = 1) {
     ManagerSound::Init(ManagerSoundSource::DefaultTemplate(), background, effects, narrations, global);
+    engine->service<eng::ClipLibrary>().finishLoading();  // the set is read in the background
   }
   static eng::ClipPtr clip(const std::string& name, double seconds) { return makeClip(name, seconds); }
   static bool playing(const eng::Ref<ManagerSoundSource>& s) { return s && s->source && s->source->isPlaying(); }

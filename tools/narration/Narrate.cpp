@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "tools/audio/Ogg.h"
 #include "tools/audio/Wav.h"
 #include "tools/narration/NarrationFile.h"
 
@@ -24,22 +25,30 @@ std::map<std::string, std::string> readManifest(const fs::path& path) {
   return entries;
 }
 
-// Speaks one sentence into `wav`, trimmed of espeak-ng's padding silence; empty, or what failed.
-std::string speakClip(const Voice& voice, const std::string& text, const fs::path& wav) {
-  auto raw = wav;
+// Speaks one sentence into `clip` (Ogg Vorbis), trimmed of espeak-ng's padding silence; empty, or
+// what failed. The clip is checked by reading it back: it must hold exactly the trimmed sound.
+std::string speakClip(const Voice& voice, const std::string& text, const fs::path& clip) {
+  auto raw = clip;
   raw += ".spoken";
   std::string error = speak(voice, text, raw);
   if (error.empty()) {
     int rate = 0;
     if (const auto samples = readWavSamples(raw, rate, error)) {
-      if (!writeWav(wav, trimSilence(*samples, rate), rate)) error = "cannot be written";
-      else if (const auto info = readWavInfo(wav, error)) error = checkGameFormat(*info);
+      const auto trimmed = trimSilence(*samples, rate);
+      if (trimmed.empty()) error = "holds no sound";
+      else error = writeOgg(clip, trimmed, rate);
+      if (error.empty()) {
+        if (const auto info = readOggInfo(clip, error)) {
+          error = checkNarrationFormat(*info);
+          if (error.empty() && info->frames != trimmed.size()) error = "does not hold the whole sentence";
+        }
+      }
     }
     if (!error.empty()) error = "the spoken file " + error;
   }
   std::error_code ec;
   fs::remove(raw, ec);
-  if (!error.empty()) fs::remove(wav, ec);
+  if (!error.empty()) fs::remove(clip, ec);
   return error;
 }
 
@@ -66,17 +75,17 @@ NarrateResult narrateLanguage(const Voice& voice, const std::string& language, c
   const auto previous = readManifest(manifestPath);
   // The first word changes when the way clips are made changes, so every clip is made again.
   const std::string how =
-      "v2 " + voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
+      "v3 " + voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
 
   std::ostringstream manifest;
   std::set<std::string> wanted;
   for (const auto& clip : file.clips) {
-    const auto wav = outDir / (clip.name + ".wav");
+    const auto ogg = outDir / (clip.name + ".ogg");
     const std::string entry = how + clip.text;
-    wanted.insert(wav.filename().string());
+    wanted.insert(ogg.filename().string());
     const auto old = previous.find(clip.name);
-    if (old == previous.end() || old->second != entry || !fs::exists(wav)) {
-      if (auto error = speakClip(voice, clip.text, wav); !error.empty()) {
+    if (old == previous.end() || old->second != entry || !fs::exists(ogg)) {
+      if (auto error = speakClip(voice, clip.text, ogg); !error.empty()) {
         result.errors.push_back("clip '" + clip.name + "' (" + textFile.string() + ":" + std::to_string(clip.line) +
                                 "): " + error);
         return result;
@@ -87,11 +96,12 @@ NarrateResult narrateLanguage(const Voice& voice, const std::string& language, c
   }
   result.clips = static_cast<int>(file.clips.size());
 
-  // The game loads every clip of the folder, so no other sound may stay in it. Only sound files
-  // and our own leftovers are ever removed, whatever folder we are pointed at.
+  // The game loads every clip of the folder, so no other sound may stay in it (the WAV clips of
+  // older builds included). Only sound files and our own leftovers are ever removed, whatever
+  // folder we are pointed at.
   for (const auto& e : fs::directory_iterator(outDir, ec)) {
     const auto ext = e.path().extension();
-    const bool ours = ext == ".wav" || ext == ".part" || ext == ".spoken";
+    const bool ours = ext == ".ogg" || ext == ".wav" || ext == ".part" || ext == ".spoken";
     if (ours && e.is_regular_file() && !wanted.count(e.path().filename().string()) && fs::remove(e.path(), ec))
       ++result.removed;
   }

@@ -17,7 +17,7 @@ struct NarrateResult {
   std::vector<std::string> errors;
 };
 
-/// Speaks `textFile` (language `language`) with `voice` into `outDir`/<clip>.wav.
+/// Speaks `textFile` (language `language`) with `voice` into `outDir`/<clip>.ogg.
 NarrateResult narrateLanguage(const Voice& voice, const std::string& language, const std::filesystem::path& textFile,
                               const std::filesystem::path& outDir, const std::filesystem::path& manifest);
 

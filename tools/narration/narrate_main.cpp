@@ -1,5 +1,5 @@
 // qv_narrate ESPEAK LANGUAGE VOICE RATE PITCH TEXTFILE OUTDIR MANIFEST
-// Speaks every clip of one language file into OUTDIR/<clip>.wav (see Narrate.h).
+// Speaks every clip of one language file into OUTDIR/<clip>.ogg (see Narrate.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>

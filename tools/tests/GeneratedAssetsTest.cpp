@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tools/audio/Ogg.h"
 #include "tools/audio/Wav.h"
 #include "tools/narration/NarrationFile.h"
 
@@ -13,6 +14,15 @@ using namespace qv::tools;
 namespace {
 const fs::path kSources = QV_ASSET_SOURCES;
 const fs::path kGenerated = QV_GENERATED_ASSETS;
+
+std::string narrationProblem(const fs::path& ogg, double minSeconds) {
+  std::string error;
+  const auto info = readOggInfo(ogg, error);
+  if (!info) return ogg.string() + " " + error;
+  if (auto bad = checkNarrationFormat(*info); !bad.empty()) return ogg.string() + " " + bad;
+  if (info->frames < minSeconds * info->sampleRate) return ogg.string() + " is too short";
+  return {};
+}
 
 std::string problem(const fs::path& wav, double minSeconds) {
   std::string error;
@@ -31,9 +41,9 @@ TEST(GeneratedAssets, EveryLanguageFolderHoldsExactlyItsClipsSpoken) {
     const auto folder = kGenerated / "Narrations" / code;
     std::set<std::string> expected;
     for (const auto& clip : file.clips) {
-      expected.insert(clip.name + ".wav");
+      expected.insert(clip.name + ".ogg");
       // Even "one" takes a tenth of a second to say; less means the voice said nothing.
-      EXPECT_EQ(problem(folder / (clip.name + ".wav"), 0.1), "") << "language " << code;
+      EXPECT_EQ(narrationProblem(folder / (clip.name + ".ogg"), 0.1), "") << "language " << code;
     }
     std::set<std::string> found;
     for (const auto& e : fs::directory_iterator(folder)) found.insert(e.path().filename().string());

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tools/audio/Ogg.h"
 #include "tools/narration/Narrate.h"
 #include "tools/tests/TempFile.h"
 
@@ -29,7 +30,10 @@ TEST(Narrate, SpeaksOnlyWhatChangedAndClearsWhatIsGone) {
   auto r = f.run();
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   EXPECT_EQ(r.spoken, 2);
-  EXPECT_TRUE(fs::exists(f.out / "Hello.wav"));
+  std::string error;
+  const auto info = readOggInfo(f.out / "Hello.ogg", error);
+  ASSERT_TRUE(info) << error;
+  EXPECT_EQ(checkNarrationFormat(*info), "");
 
   r = f.run();  // nothing changed
   EXPECT_EQ(r.spoken, 0);
@@ -46,10 +50,10 @@ TEST(Narrate, SpeaksOnlyWhatChangedAndClearsWhatIsGone) {
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   EXPECT_EQ(r.spoken, 0);
   EXPECT_EQ(r.removed, 2);
-  EXPECT_FALSE(fs::exists(f.out / "Bye.wav"));
+  EXPECT_FALSE(fs::exists(f.out / "Bye.ogg"));
   EXPECT_FALSE(fs::exists(f.out / "Stray.wav"));
 
-  fs::remove(f.out / "Hello.wav");  // a clip deleted by hand is spoken again
+  fs::remove(f.out / "Hello.ogg");  // a clip deleted by hand is spoken again
   EXPECT_EQ(f.run({QV_ESPEAK, "en-gb", 140, 50}).spoken, 1);
 }
 
@@ -61,11 +65,11 @@ TEST(Narrate, ABrokenFileOrVoiceTouchesNothing) {
   auto r = f.run();
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_NE(r.errors[0].find("clip 'Hello' in language 'en' has no sentence"), std::string::npos);
-  EXPECT_TRUE(fs::exists(f.out / "Hello.wav"));
+  EXPECT_TRUE(fs::exists(f.out / "Hello.ogg"));
 
   f.write("Hello\tHello!\n");
   r = f.run({QV_ESPEAK, "xx-nothing", 140, 50});
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0], "espeak-ng has no voice 'xx-nothing'");
-  EXPECT_TRUE(fs::exists(f.out / "Hello.wav"));
+  EXPECT_TRUE(fs::exists(f.out / "Hello.ogg"));
 }

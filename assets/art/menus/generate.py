@@ -245,4 +245,8 @@ svg('language_button', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx=
 svg('language_button_current', 260, 110, f'<rect x="6" y="6" width="248" height="98" rx="40" {st("#FFD23F", "#174A8C", 10)}/>')
 svg('language_tick', 56, 56, f'<circle cx="28" cy="28" r="24" {st("#3BB273", "#1D6B42", 5)}/><path d="M16 29 L25 38 L41 19" {st("none", "#FFFFFF", 7)}/>')
 svg('language_close', 96, 96, f'<circle cx="48" cy="48" r="42" {st("#F25C54", "#9C4F0B", 6)}/><path d="M32 32 L64 64 M64 32 L32 64" {st("none", "#FFFFFF", 10)}/>')
+# The parental gate: a key of the number pad, the answer's box and the times sign between the factors.
+svg('parental_key', 120, 120, f'<rect x="6" y="6" width="108" height="108" rx="30" {st("#A9D1FF", "#174A8C", 6)}/>')
+svg('parental_answer', 220, 130, f'<rect x="6" y="6" width="208" height="118" rx="26" {st("#FFFFFF", "#174A8C", 6)}/>')
+svg('parental_times', 80, 80, f'<path d="M20 20 L60 60 M60 20 L20 60" {st("none", "#174A8C", 12)}/>')
 print('ok')

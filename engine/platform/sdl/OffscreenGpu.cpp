@@ -35,6 +35,9 @@ OffscreenGpu::~OffscreenGpu() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void OffscreenGpu::presentFrame() { SDL_RenderPresent(renderer_); }
+bool OffscreenGpu::presentFrame() {
+  SDL_RenderPresent(renderer_);
+  return false;
+}
 
 }  // namespace eng

@@ -19,7 +19,7 @@ class OffscreenGpu : public GpuDevice {
 
   SDL_Renderer* renderer() override { return renderer_; }
   Box frameBox() const override { return {0, 0, width_, height_}; }
-  void presentFrame() override;
+  bool presentFrame() override;
   /// The name SDL gives the renderer ("opengl", "opengles2", ...).
   const std::string& name() const { return name_; }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr ScreenSize kReference{1334, 750};
 constexpr int kMaxFrameHeight = 1080;  // software drawing stays fast in fullscreen on big screens
 
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
 double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 bool mapKey(SDL_Keycode k, Key& out) {
@@ -77,8 +79,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const WindowO
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn("Game controllers are not available: {}", SDL_GetError());
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  // Hidden until the first frame is ready (see present): the window never shows empty while the
+  // renderer starts and the first scene is built.
   p->window_ = SDL_CreateWindow("Quorvalen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kReference.width, kReference.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                                     (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!p->window_) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
@@ -139,6 +143,13 @@ Vec2 SdlPlatform::windowToScreen(float x, float y) const {
 
 double SdlPlatform::nextFrameSeconds() {
   double now = secondsNow();
+  if (!shown_) {
+    // The first frame is drawn at once: it waits for no frame before it. Should it never have
+    // reached the screen, the window still shows from the second frame on.
+    if (++framesHidden_ > 1) show();
+    pacer_.begin(now);
+    return kFrameSeconds;
+  }
   if (const double sleep = pacer_.sleepAt(now); sleep > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     now = secondsNow();
@@ -287,13 +298,32 @@ void SdlPlatform::present(const SDL_Surface& frame) {
                      static_cast<int>(letterbox_.box.h)};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  if (!shown_) {
+    // The first frame has been through the whole pipeline once, hidden; the window appears with
+    // it, drawn again, since a window not yet shown keeps nothing of what was drawn in it.
+    show();
+    present(frame);
+  }
+}
+
+bool SdlPlatform::shown() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN); }
+
+void SdlPlatform::show() {
+  shown_ = true;
+  SDL_ShowWindow(window_);
+  refit();
 }
 
 GpuDevice::Box SdlPlatform::frameBox() const {
   return {static_cast<int>(letterbox_.box.x), static_cast<int>(letterbox_.box.y), letterbox_.frame.width, letterbox_.frame.height};
 }
 
-void SdlPlatform::presentFrame() { SDL_RenderPresent(renderer_); }
+bool SdlPlatform::presentFrame() {
+  SDL_RenderPresent(renderer_);
+  if (shown_) return false;
+  show();  // as in present: the window appears with its first frame, drawn again
+  return true;
+}
 
 bool SdlPlatform::takeRedraw() {
   const bool r = redraw_;

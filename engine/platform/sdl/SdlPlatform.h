@@ -1,8 +1,9 @@
 #pragma once
 // The desktop and device platform: a resizable window titled "Quorvalen" (1334 x 750 by
 // default, F11 for fullscreen, high-DPI aware) showing each frame letterboxed, drawn through
-// the window's accelerated renderer (or uploaded from the software renderer); the loop keeps
-// to sixty frames a second (vsync where there is one, else it sleeps); mouse and touch
+// the window's accelerated renderer (or uploaded from the software renderer), and appearing
+// with its first frame; the loop keeps to sixty frames a second (vsync where there is one,
+// else it sleeps); mouse and touch
 // as the pointer (finger 0 is the mouse or the first touch); Escape and the device back key
 // as Key::Escape; the preference path and preferred locale from SDL; rumble through a game
 // controller where there is one.
@@ -44,13 +45,18 @@ class SdlPlatform : public Platform, public FramePresenter, private GpuDevice {
   void present(const SDL_Surface& frame) override;
   GpuDevice* gpu() override { return gpu_ ? this : nullptr; }
   bool takeRedraw() override;
+  /// True once the window is on the screen: from its first frame on (or, should that never be
+  /// presented, from the second frame).
+  bool shown() const;
 
  private:
   SdlPlatform() = default;
   SDL_Renderer* renderer() override { return renderer_; }
   Box frameBox() const override;
-  void presentFrame() override;
+  bool presentFrame() override;
   void refit();
+  /// Shows the window (created hidden, so it never appears empty).
+  void show();
   int fingerFor(long long touchFinger, bool pressing);
   Vec2 windowToScreen(float x, float y) const;
   void openController();
@@ -65,6 +71,8 @@ class SdlPlatform : public Platform, public FramePresenter, private GpuDevice {
   bool gpu_ = false;     // frames are drawn straight into the window's accelerated renderer
   bool redraw_ = false;  // the window lost what it showed
   bool mouseDown_ = false;
+  bool shown_ = false;  // the window is shown with its first frame
+  int framesHidden_ = 0;
   std::map<long long, int> touches_;  // SDL finger id to our finger index
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/Battleships/Bot.h"
 #include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
@@ -12,10 +13,12 @@
 #include "games/FireStation/Bot.h"
 #include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/MatchRotation/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/TidyUp/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
 
@@ -52,8 +55,11 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
+  Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
   Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
+  Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 
 }  // namespace game

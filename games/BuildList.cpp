@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "games/Areas/AreasScene.h"
+#include "games/Battleships/BattleshipsScene.h"
 #include "games/BattleshipsWorld/BattleshipsWorldScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Build/BuildScene.h"
@@ -17,12 +18,14 @@
 #include "games/FireStation/FireStationScene.h"
 #include "games/Helicopter/HelicopterScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/MatchRotation/RotationScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
 #include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
+#include "games/TidyUp/TidyUpScene.h"
 #include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
@@ -56,7 +59,9 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
+  registerGame(list, 14, TidyUp::buildScene);
   registerGame(list, 16, BattleshipsWorld::buildScene);
+  registerGame(list, 18, MatchRotation::buildScene);
   registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
@@ -67,6 +72,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
   list.add("Puzzle", Puzzle::buildScene);
+  list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

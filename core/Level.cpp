@@ -45,6 +45,7 @@ void clearTransitionContent() {
 
 void Level::start() {
   gameMode = true;
+  gameModeID = gameID;
   score = currentLevel = currentGap = 0;
   GameTransition::characters = character;
   Main* m = Main::Instance();

@@ -5,6 +5,7 @@
 // scene that never lets the monkey finish from running on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene,
                          ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::Values("side", "dropdown")),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
                            const std::string& scene = std::get<0>(info.param);
-                           return (scene.empty() ? std::string("FirstScene") : scene) + "_" + std::get<1>(info.param);
+                           std::string name = scene.empty() ? std::string("FirstScene") : scene;
+                           for (char& ch : name)  // "TidyUp&Clean" reads TidyUp_Clean
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

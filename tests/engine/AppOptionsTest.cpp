@@ -11,6 +11,12 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(r.options.scene, "Labyrinth");
   EXPECT_EQ(r.options.seed, 9u);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
+  EXPECT_EQ(r.options.renderer, app::Options::Renderer::Gpu) << "a window draws on the GPU unless asked";
+  r = app::parseOptions({"--renderer", "software", "--fullscreen"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.renderer, app::Options::Renderer::Software);
+  EXPECT_TRUE(r.options.fullscreen);
+  EXPECT_TRUE(app::parseOptions({"--headless", "--renderer", "software"}).ok());
 }
 
 TEST(AppOptions, WrongOptionsGetOneClearLine) {
@@ -37,6 +43,8 @@ TEST(AppOptions, WrongOptionsGetOneClearLine) {
       // Control characters in a value are escaped, never echoed to the terminal.
       {{"--frames", "1\x1b[2J"}, "--frames needs a whole number of frames, 0 or more, not '1\\x1B[2J'"},
       {{"--fl\ny"}, "Unknown option '--fl\\ny' (see --help)"},
+      {{"--renderer", "vulkan"}, "--renderer is gpu or software, not 'vulkan'"},
+      {{"--headless", "--renderer", "gpu"}, "--renderer gpu needs a window; headless runs draw in software"},
   };
   for (const Case& c : cases) EXPECT_EQ(app::parseOptions(c.args).error, c.error);
   EXPECT_TRUE(app::parseOptions({"--frames", "0", "--seed", "007", "--monkey", "0"}).ok());

@@ -124,7 +124,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.locale)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
-<<<<<<< HEAD
     } else if (a == "--menu") {
       if (!value(v)) return r;
       if (v == "side") {
@@ -135,7 +134,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--menu is side or dropdown, not " + quoted(v);
         return r;
       }
-=======
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer") {
@@ -146,7 +144,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
       o.renderer = v == "gpu" ? Options::Renderer::Gpu : Options::Renderer::Software;
       o.rendererAsked = true;
->>>>>>> main
     } else if (a == "--monkey") {
       if (!value(v)) return r;
       if (!parseNumber(v, o.monkey)) {

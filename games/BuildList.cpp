@@ -64,6 +64,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Desplegable", menus::buildDesplegable);
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
+  list.add("ParentsCorner", menus::buildParentsCorner);
   list.add("Puzzle", Puzzle::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);

@@ -16,7 +16,9 @@ void buildDesplegable(eng::Scene&) {
   eng::Object& root = kit::canvas("Desplegable", 50);
   auto& menu = root.add<Desplegable2>();
   const Vec2 corner{0, 1};
-  const Vec2 top{80, -80}, second{80, -200}, third{80, -320}, fourth{80, -440};
+  const Vec2 top{80, -80}, second{80, -200}, third{80, -320};
+  // The grown-ups' button unfolds to the side, away from the column a child taps.
+  const Vec2 beside{200, -80};
   auto place = [&](const char* name, Vec2 at) -> eng::RectTransform& {
     return eng::RectTransform::of(kit::rect(name, root, corner, {110, 110}, at));
   };
@@ -29,7 +31,7 @@ void buildDesplegable(eng::Scene&) {
   menu.backTP = place("BackPlace", top);
   menu.languageTP = place("LanguagePlace", second);
   menu.soundTP = place("SoundPlace", third);
-  menu.parentsTP = place("ParentsPlace", fourth);
+  menu.parentsTP = place("ParentsPlace", beside);
 
   // Language and sound rest folded under the options button and glide out from there.
   eng::Object& language = kit::image("Language", root, "menus/side_language", corner, {100, 100}, top);

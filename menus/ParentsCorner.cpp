@@ -66,6 +66,7 @@ void ParentsCorner::start() {
 
 void ParentsCorner::onDestroy() {
   shown = false;
+  if (eng::Object* c = confirm.get()) c->destroy();
   seams::profile().UnsubscribeAll(this);
 }
 

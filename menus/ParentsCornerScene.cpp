@@ -15,7 +15,6 @@ namespace {
 
 using eng::Vec2;
 const eng::Color kInk = eng::Color::rgb(0x174A8C);
-const eng::Color kWarn = eng::Color::rgb(0xFFB4A8);
 const Vec2 kCentre{0.5f, 0.5f};
 
 /// A word on the board, left-aligned in its box unless told otherwise.
@@ -46,25 +45,25 @@ template <class F> void onPress(eng::Object& button, ParentsCorner& corner, F ac
 }
 
 void progress(eng::Object& board, ParentsCorner& corner) {
-  corner.say(CornerText::Progress, words(board, "GamesTitle", "", {-300, 262}, {600, 44}, 30));
+  corner.say(CornerText::Progress, words(board, "GamesTitle", "", {-300, 270}, {600, 44}, 30));
   // One row a chapter, in the order of the chapter's way; the count of wins under each picture.
   for (int g = 0; g < kGameCount; ++g) {
     const float x = -532.f + 116.f * static_cast<float>(g % kScenesPerChapter);
-    const float y = 196.f - 96.f * static_cast<float>(g / kScenesPerChapter);
-    eng::Object& cell = kit::rect("Game" + std::to_string(g), board, kCentre, {110, 94}, {x, y});
-    eng::Object& pic = kit::image("Picture", cell, "menus/games/game_" + std::to_string(g), kCentre, {70, 70}, {-14, 10});
+    const float y = 205.f - 88.f * static_cast<float>(g / kScenesPerChapter);
+    eng::Object& cell = kit::rect("Game" + std::to_string(g), board, kCentre, {110, 86}, {x, y});
+    eng::Object& pic = kit::image("Picture", cell, "menus/games/game_" + std::to_string(g), kCentre, {66, 66}, {-14, 8});
     pic.get<eng::Image>()->preserveAspect = true;
     pic.get<eng::Image>()->raycastTarget = false;
     corner.gamePictures[static_cast<std::size_t>(g)] = *pic.get<eng::Image>();
     corner.gameWins[static_cast<std::size_t>(g)] =
-        words(cell, "Wins", "", {34, -24}, {56, 36}, 26, eng::TextAnchor::MiddleCenter);
+        words(cell, "Wins", "", {34, -22}, {56, 36}, 26, eng::TextAnchor::MiddleCenter);
   }
-  corner.say(CornerText::Pictures, words(board, "PicturesTitle", "", {-300, -162}, {600, 40}, 28));
+  corner.say(CornerText::Pictures, words(board, "PicturesTitle", "", {-300, -116}, {600, 40}, 28));
   for (std::size_t p = 0; p < corner.jigsawPictures.size(); ++p) {
     const float x = -570.f + 60.f * static_cast<float>(p % 10);
-    const float y = -202.f - 44.f * static_cast<float>(p / 10);
+    const float y = -154.f - 42.f * static_cast<float>(p / 10);
     const std::string name = (p < 10 ? "puzzle/picture_0" : "puzzle/picture_") + std::to_string(p);
-    eng::Object& pic = kit::image("Jigsaw" + std::to_string(p), board, name, kCentre, {52, 39}, {x, y});
+    eng::Object& pic = kit::image("Jigsaw" + std::to_string(p), board, name, kCentre, {50, 37}, {x, y});
     pic.get<eng::Image>()->raycastTarget = false;
     corner.jigsawPictures[p] = *pic.get<eng::Image>();
   }
@@ -82,7 +81,7 @@ void sound(eng::Object& board, ParentsCorner& corner) {
     corner.volumeValues[static_cast<std::size_t>(which)] =
         words(board, "Volume" + n, "", {412, y}, {130, 60}, 30, eng::TextAnchor::MiddleCenter);
     onPress(key(board, "Louder" + n, "+", {519, y}, {72, 72}, 44), corner, [which](ParentsCorner& c) { c.ChangeVolume(which, 1); });
-    y -= 82;
+    y -= 78;
   }
   corner.say(CornerText::Sound, words(board, "SoundTitle", "", {150, y}, {210, 60}, 30));
   eng::Object& mute = kit::image("Mute", board, "menus/sound_on", kCentre, {80, 80}, {305, y});
@@ -91,14 +90,14 @@ void sound(eng::Object& board, ParentsCorner& corner) {
 }
 
 void choices(eng::Object& board, ParentsCorner& corner) {
-  corner.say(CornerText::Language, words(board, "LanguageTitle", "", {150, -66}, {210, 60}, 30));
-  eng::Object& language = key(board, "Language", "", {412, -66}, {200, 72});
+  corner.say(CornerText::Language, words(board, "LanguageTitle", "", {150, -50}, {210, 60}, 30));
+  eng::Object& language = key(board, "Language", "", {412, -50}, {200, 72});
   corner.languageCode = *language.find("Label")->get<eng::Text>();
   kit::onClick(language, corner, &ParentsCorner::CallbackLanguage);
 
-  corner.say(CornerText::Menu, words(board, "MenuTitle", "", {150, -148}, {210, 60}, 30));
-  eng::Object& side = corner.sayOn(CornerText::SideMenu, key(board, "SideMenu", "", {350, -148}, {150, 72}, 28));
-  eng::Object& top = corner.sayOn(CornerText::TopMenu, key(board, "TopMenu", "", {520, -148}, {150, 72}, 28));
+  corner.say(CornerText::Menu, words(board, "MenuTitle", "", {150, -128}, {210, 60}, 30));
+  eng::Object& side = corner.sayOn(CornerText::SideMenu, key(board, "SideMenu", "", {350, -128}, {150, 72}, 28));
+  eng::Object& top = corner.sayOn(CornerText::TopMenu, key(board, "TopMenu", "", {520, -128}, {150, 72}, 28));
   corner.sideStyle = *side.get<eng::Image>();
   corner.topStyle = *top.get<eng::Image>();
   for (auto [button, tick] : {std::pair{&side, &corner.sideTick}, std::pair{&top, &corner.topTick}}) {
@@ -109,38 +108,40 @@ void choices(eng::Object& board, ParentsCorner& corner) {
   onPress(side, corner, [](ParentsCorner& c) { c.ChooseMenuStyle(MenuStyle::Side); });
   onPress(top, corner, [](ParentsCorner& c) { c.ChooseMenuStyle(MenuStyle::DropDown); });
 
-  eng::Object& erase = corner.sayOn(CornerText::Erase, key(board, "Erase", "", {335, -236}, {440, 72}, 30));
-  erase.get<eng::Image>()->color = kWarn;
+  eng::Object& erase = corner.sayOn(CornerText::Erase, key(board, "Erase", "", {335, -210}, {440, 72}, 30));
+  erase.get<eng::Image>()->sprite = "menus/parental_key_warn";
   kit::onClick(erase, corner, &ParentsCorner::CallbackErase);
-  eng::Object& quit = corner.sayOn(CornerText::Quit, key(board, "Quit", "", {335, -316}, {440, 72}, 30));
+  eng::Object& quit = corner.sayOn(CornerText::Quit, key(board, "Quit", "", {335, -290}, {440, 72}, 30));
   kit::onClick(quit, corner, &ParentsCorner::CallbackQuit);
 }
 
-/// The second question before erasing: over the whole board, so nothing else can be pressed.
-void confirmation(eng::Object& board, ParentsCorner& corner) {
-  eng::Object& veil = kit::rect("Confirm", board, kCentre, {1280, 720}, {0, 0});
+/// The second question before erasing: a panel of its own over the whole corner, so nothing
+/// else can be pressed while it asks.
+void confirmation(ParentsCorner& corner) {
+  eng::Object& root = kit::canvas("ParentsCornerConfirm", 95);
+  eng::Object& veil = kit::rect("Shade", root, kCentre, {1334, 750}, {0, 0});
+  eng::RectTransform::of(veil).stretch();
   veil.add<eng::Image>().color = eng::Color::rgb(0x2E3A46, 0.6f);
-  eng::Object& panel = kit::image("Panel", veil, "menus/language_board", kCentre, {720, 340}, {0, 0});
+  eng::Object& panel = kit::image("Panel", root, "menus/language_board", kCentre, {720, 340}, {0, 0});
   panel.get<eng::Image>()->preserveAspect = false;
   corner.say(CornerText::EraseAsk, words(panel, "Question", "", {0, 60}, {620, 130}, 38, eng::TextAnchor::MiddleCenter));
   eng::Object& yes = corner.sayOn(CornerText::EraseYes, key(panel, "Yes", "", {-150, -90}, {240, 86}, 34));
-  yes.get<eng::Image>()->color = kWarn;
+  yes.get<eng::Image>()->sprite = "menus/parental_key_warn";
   kit::onClick(yes, corner, &ParentsCorner::CallbackEraseYes);
   kit::onClick(corner.sayOn(CornerText::EraseNo, key(panel, "No", "", {150, -90}, {240, 86}, 34)), corner,
                &ParentsCorner::CallbackEraseNo);
-  corner.confirm = veil;
-  veil.setActive(false);
+  corner.confirm = root;
+  root.setActive(false);
 }
 
 /// Over the title, when the profile could not be saved: what happened, what to do, and why.
 void notice(eng::Object& board, ParentsCorner& corner) {
-  eng::Object& strip = kit::image("Notice", board, "menus/parental_answer", {0.5f, 1}, {1000, 96}, {-40, -56});
+  eng::Object& strip = kit::image("Notice", board, "menus/parental_key_warn", kCentre, {1000, 70}, {-40, 318});
   auto& img = *strip.get<eng::Image>();
   img.type = eng::ImageType::Sliced;
   img.sliceBorder = {30, 30, 30, 30};
-  img.color = kWarn;
-  corner.noticeText = words(strip, "Text", "", {0, 14}, {940, 48}, 26, eng::TextAnchor::MiddleCenter);
-  eng::Text& reason = words(strip, "Reason", "", {0, -26}, {940, 30}, 18, eng::TextAnchor::MiddleCenter);
+  corner.noticeText = words(strip, "Text", "", {0, 11}, {940, 32}, 24, eng::TextAnchor::MiddleCenter);
+  eng::Text& reason = words(strip, "Reason", "", {0, -18}, {940, 22}, 16, eng::TextAnchor::MiddleCenter);
   reason.bold = false;
   corner.noticeReason = reason;
   corner.notice = strip;
@@ -167,7 +168,7 @@ void buildParentsCorner(eng::Scene&) {
   eng::Object& close = kit::image("Close", board, "menus/language_close", {1, 1}, {88, 88}, {-44, -44});
   kit::onClick(close, corner, &ParentsCorner::CallbackClose);
   notice(board, corner);
-  confirmation(board, corner);
+  confirmation(corner);
 }
 
 }  // namespace menus

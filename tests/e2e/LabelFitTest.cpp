@@ -310,7 +310,7 @@ TEST_P(LabelFit, EveryLabelOfEveryScreenFitsAndReads) {
   shoot("corner");
   tap("ParentsCorner/Board/Erase");
   check("parents' corner, erase question");
-  tap("ParentsCorner/Board/Confirm/Panel/No");
+  tap("ParentsCornerConfirm/Panel/No");
   seams::profile().SaveProblem = [] {
     return std::optional<std::string>("the profile /home/child/.local/share/Quorvalen/Saves/UserInfoQuorvalen.binary: No space left on device");
   };

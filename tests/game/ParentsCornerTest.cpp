@@ -221,15 +221,15 @@ TEST_F(ParentsCornerPlay, EraseAsksTwiceThenKeepsOneDatedBackupAndTheLanguageAnd
   start(before);
   openCorner();
   tap("ParentsCorner/Board/Erase");
-  EXPECT_TRUE(shown("ParentsCorner/Board/Confirm"));
-  tap("ParentsCorner/Board/Confirm/Panel/No");
-  EXPECT_FALSE(shown("ParentsCorner/Board/Confirm"));
+  EXPECT_TRUE(shown("ParentsCornerConfirm"));
+  tap("ParentsCornerConfirm/Panel/No");
+  EXPECT_FALSE(shown("ParentsCornerConfirm"));
   EXPECT_EQ(read(profileFile()), before) << "keeping erases nothing";
   EXPECT_TRUE(filesLike(".backup-").empty());
 
   tap("ParentsCorner/Board/Erase");
-  tap("ParentsCorner/Board/Confirm/Panel/Yes");
-  EXPECT_FALSE(shown("ParentsCorner/Board/Confirm"));
+  tap("ParentsCornerConfirm/Panel/Yes");
+  EXPECT_FALSE(shown("ParentsCornerConfirm"));
   const User after = read(profileFile());
   EXPECT_EQ(*after.puzzleLock, std::vector<bool>(40, false));
   EXPECT_TRUE(after.Scores->empty());
@@ -248,7 +248,7 @@ TEST_F(ParentsCornerPlay, EraseAsksTwiceThenKeepsOneDatedBackupAndTheLanguageAnd
 
   // A second erase replaces the backup: one at most, and it is the newest profile.
   tap("ParentsCorner/Board/Erase");
-  tap("ParentsCorner/Board/Confirm/Panel/Yes");
+  tap("ParentsCornerConfirm/Panel/Yes");
   backups = filesLike(".backup-");
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(read(backups[0]), after);

@@ -105,7 +105,7 @@ void ParentsCorner::Refresh() {
     const int n = u ? wins(*u, g) : 0;
     const bool won = u && (n > 0 || flag(*u, 2 * i));
     if (eng::Image* img = gamePictures[i].get()) img->color = won ? kShown : kDimmed;
-    if (eng::Text* t = gameWins[i].get()) t->text = won ? "×" + std::to_string(std::max(n, 1)) : "";
+    if (eng::Text* t = gameWins[i].get()) t->text = won ? "×" + (n > 999 ? std::string("999+") : std::to_string(std::max(n, 1))) : "";
   }
   for (std::size_t p = 0; p < jigsawPictures.size(); ++p)
     if (eng::Image* img = jigsawPictures[p].get()) img->color = u && flag(*u, p) ? kShown : kDimmed;

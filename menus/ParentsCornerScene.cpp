@@ -51,12 +51,12 @@ void progress(eng::Object& board, ParentsCorner& corner) {
     const float x = -532.f + 116.f * static_cast<float>(g % kScenesPerChapter);
     const float y = 205.f - 88.f * static_cast<float>(g / kScenesPerChapter);
     eng::Object& cell = kit::rect("Game" + std::to_string(g), board, kCentre, {110, 86}, {x, y});
-    eng::Object& pic = kit::image("Picture", cell, "menus/games/game_" + std::to_string(g), kCentre, {66, 66}, {-14, 8});
+    eng::Object& pic = kit::image("Picture", cell, "menus/games/game_" + std::to_string(g), kCentre, {66, 66}, {-20, 8});
     pic.get<eng::Image>()->preserveAspect = true;
     pic.get<eng::Image>()->raycastTarget = false;
     corner.gamePictures[static_cast<std::size_t>(g)] = *pic.get<eng::Image>();
     corner.gameWins[static_cast<std::size_t>(g)] =
-        words(cell, "Wins", "", {34, -22}, {56, 36}, 26, eng::TextAnchor::MiddleCenter);
+        words(cell, "Wins", "", {38, -22}, {44, 36}, 26, eng::TextAnchor::MiddleCenter);
   }
   corner.say(CornerText::Pictures, words(board, "PicturesTitle", "", {-300, -116}, {600, 40}, 28));
   for (std::size_t p = 0; p < corner.jigsawPictures.size(); ++p) {

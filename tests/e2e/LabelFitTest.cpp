@@ -319,6 +319,19 @@ TEST_P(LabelFit, EveryLabelOfEveryScreenFitsAndReads) {
   shoot("corner_notice");
   tap("ParentsCorner/Board/Close");
   frames(2);
+  // Again with every game won, some of them many times, and every picture open.
+  for (int g = 0; g < kGameCount; ++g) profile.Scores->push_back(Score(std::string(kGameSceneNames[static_cast<std::size_t>(g)]), 1, 1 + g * 7));
+  profile.puzzleLock->assign(40, true);
+  seams::profile().SaveProblem = [] { return std::optional<std::string>(); };
+  ManagerScenes::LoadSceneAdditiveMerge("ParentsCorner");
+  ASSERT_TRUE(framesUntil([&] { return shown("ParentsCorner/Board"); }, 30));
+  frames(2);
+  check("parents' corner, everything won");
+  shoot("corner_full");
+  tap("ParentsCorner/Board/Close");
+  frames(2);
+  profile.Scores->clear();
+  profile.puzzleLock->assign(40, false);
 
   Desplegable2::Instance()->CallbackLanguage();
   ASSERT_TRUE(framesUntil([&] { return shown("Lenguage"); }, 30));

@@ -46,6 +46,7 @@ void clearTransitionContent() {
 
 void Level::start() {
   gameMode = true;
+  gameModeID = gameID;
   score = currentLevel = currentGap = 0;
   GameTransition::characters = character;
   Main* m = Main::Instance();

@@ -23,6 +23,8 @@ class Level : public eng::Component {
   static inline LevelEvent OnTransition, OnStart, OnEnd, OnNext, OnRestart, OnScore, OnCongrats, OnAnswerGood, OnAnswerWrong;
   /// A mini-game is running: set on a game's first frame, cleared by End and the back handler.
   static inline bool gameMode = false;
+  /// The gameID of the game that last set gameMode (−1 for the bonus game).
+  static inline int gameModeID = -1;
 
   std::string gameName;
   int iterations = 5;

@@ -149,7 +149,9 @@ void Main::OnClickBack(Desplegable2*) {
   seams::sound().StopType(SoundNarration);
   seams::sound().StopType(SoundEffect);
   seams::sound().StopType(SoundBackground);
-  const bool toSubMenu = Level::gameMode && CheckHistory(SubMenuCreator::index) > 4;
+  // Back from a chapter's game goes to its sub-menu once the chapter is complete; the bonus
+  // game belongs to no chapter and was opened from the chapter menu, so back goes there.
+  const bool toSubMenu = Level::gameMode && isChapterGame(Level::gameModeID) && CheckHistory(SubMenuCreator::index) > 4;
   // Cleared on both ways out: left set after going to "Menu", a later back press in a
   // sub-menu would take the child to "SubMenu" again instead of "Menu".
   Level::gameMode = false;

@@ -3,18 +3,24 @@
 #include <map>
 
 #include "games/Areas/Bot.h"
+#include "games/Battleships/Bot.h"
+#include "games/BattleshipsWorld/Bot.h"
 #include "games/Bonding/Bot.h"
 #include "games/Build/Bot.h"
 #include "games/ColorCreator/Bot.h"
 #include "games/Crossword/Bot.h"
 #include "games/Directions/Bot.h"
+#include "games/FindPairs/Bot.h"
+#include "games/FireMan/Bot.h"
 #include "games/FireStation/Bot.h"
 #include "games/Helicopter/Bot.h"
 #include "games/Labyrinth/Bot.h"
+#include "games/MatchRotation/Bot.h"
 #include "games/Racing/Bot.h"
 #include "games/ShopList/Bot.h"
 #include "games/SleepSheep/Bot.h"
 #include "games/Tamagochi/Bot.h"
+#include "games/TidyUp/Bot.h"
 #include "games/Topos/Bot.h"
 #include "games/Tracing/Bot.h"
 
@@ -51,7 +57,13 @@ void registerBots() {
   Bots::add("SleepSheep", [](eng::Object& host) { SleepSheep::Bot::playInStory(host); });
   Bots::add("ColorCreator", [](eng::Object& host) { ColorCreator::Bot::playInStory(host); });
   Bots::add("Areas", [](eng::Object& host) { Areas::Bot::playInStory(host); });
+  Bots::add("FireMan", [](eng::Object& host) { FireMan::Bot::playInStory(host); });
+  Bots::add("Memory", [](eng::Object& host) { FindPairs::Bot::playInStory(host); });
+  Bots::add("Rotation", [](eng::Object& host) { MatchRotation::Bot::playInStory(host); });
+  Bots::add("TidyUp&Clean", [](eng::Object& host) { TidyUp::Bot::playInStory(host); });
   Bots::add("Helicopter", [](eng::Object& host) { Helicopter::Bot::playInStory(host); });
+  Bots::add("BattleshipsWorld", [](eng::Object& host) { BattleshipsWorld::Bot::playInStory(host); });
+  Bots::add("Battleships", [](eng::Object& host) { Battleships::Bot::playInStory(host); });
 }
 
 }  // namespace game

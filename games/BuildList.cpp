@@ -7,21 +7,27 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "games/Areas/AreasScene.h"
+#include "games/Battleships/BattleshipsScene.h"
+#include "games/BattleshipsWorld/BattleshipsWorldScene.h"
 #include "games/Bonding/BondingScene.h"
 #include "games/Build/BuildScene.h"
 #include "games/Cast/CastScene.h"
 #include "games/ColorCreator/ColorCreatorScene.h"
 #include "games/Crossword/CrosswordScene.h"
 #include "games/Directions/DirectionsScene.h"
+#include "games/FindPairs/MemoryScene.h"
+#include "games/FireMan/FireManScene.h"
 #include "games/FireStation/FireStationScene.h"
 #include "games/Helicopter/HelicopterScene.h"
 #include "games/Labyrinth/LabyrinthScene.h"
+#include "games/MatchRotation/RotationScene.h"
 #include "games/Puzzle/PuzzleScene.h"
 #include "games/Racing/RacingScene.h"
 #include "games/ShopList/PaintShoppingScene.h"
 #include "games/Showcase/ShowcaseScene.h"
 #include "games/SleepSheep/SleepSheepScene.h"
 #include "games/Tamagochi/TamagochiScene.h"
+#include "games/TidyUp/TidyUpScene.h"
 #include "games/Topos/ToposScene.h"
 #include "games/Tracing/TracingScene.h"
 #include "menus/MenuScenes.h"
@@ -55,6 +61,11 @@ void registerScenes(eng::BuildList& list) {
   registerGame(list, 11, ColorCreator::buildScene);
   registerGame(list, 12, Areas::buildScene);
   registerGame(list, 13, Build::buildScene);
+  registerGame(list, 14, TidyUp::buildScene);
+  registerGame(list, 15, FindPairs::buildScene);
+  registerGame(list, 16, BattleshipsWorld::buildScene);
+  registerGame(list, 17, FireMan::buildScene);
+  registerGame(list, 18, MatchRotation::buildScene);
   registerGame(list, 19, Helicopter::buildScene);
   if (list.size() < kGameCount + 1) list.set(kGameCount, "", {});
   // Scenes loaded by name, one line each, after the games; developer scenes open only with --dev.
@@ -66,6 +77,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("ParentalControl", menus::buildParentalControl);
   list.add("ParentsCorner", menus::buildParentsCorner);
   list.add("Puzzle", Puzzle::buildScene);
+  list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);
   list.set(list.size(), "Cast", Cast::buildScene, eng::SceneAccess::Developer);
   list.set(list.size(), "LabyrinthEditor", Labyrinth::buildEditorScene, eng::SceneAccess::Developer);

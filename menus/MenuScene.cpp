@@ -68,9 +68,13 @@ void buildMenu(eng::Scene&) {
   kit::pressAnimator(gallery, "clickButt", "eraseButt");
   gallery.add<Puzzle::LoadPuzzle>();
 
+  // The boat that opens the bonus duel, in the opposite corner, below the last chapter's ribbon
+  // (widened as the cards are, so it never reaches under the ribbon's words).
   if (eng::scenes().buildList().indexOf("Battleships")) {
-    eng::Object& bonus = kit::sprite("Bonus", "menus/bonus_battleships", {5.6f, -2.7f}, 3);
+    eng::Object& bonus = kit::sprite("Bonus", "menus/bonus_battleships", {3.25f * aspect, -3.02f}, 3);
+    bonus.get<eng::SpriteRenderer>()->size = {1.2f, 1.2f};
     bonus.add<eng::BoundsHitTarget>();
+    kit::pressAnimator(bonus, "clickButt", "eraseButt");
     bonus.add<BonusButton>();
   }
 }

@@ -4,6 +4,7 @@
 // scene that never lets the monkey finish from running on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,11 @@ TEST_P(MonkeyEveryScene, RandomPlayLogsNoError) {
 
 INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene, ::testing::ValuesIn(everyScene()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           return info.param.empty() ? std::string("FirstScene") : info.param;
+                           if (info.param.empty()) return std::string("FirstScene");
+                           std::string name = info.param;  // "TidyUp&Clean" reads TidyUp_Clean
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
                          });
 
 }  // namespace

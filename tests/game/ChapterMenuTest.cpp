@@ -141,9 +141,12 @@ TEST_F(ChapterMenu, RegressionStoryButtonRespectsCanRaycast) {
 }
 
 TEST_F(ChapterMenu, TheBonusDuelButtonAppearsOnceThatGameIsBuilt) {
+  const std::optional<int> duel = buildList().indexOf("Battleships");
+  ASSERT_TRUE(duel) << "the duel is built";
+  buildList().set(*duel, "", {});  // a build without it
   startAt("Menu");
   EXPECT_EQ(find("Bonus"), nullptr);
-  buildList().add("Battleships", [](eng::Scene&) { eng::Object::create("Duel"); });
+  buildList().set(*duel, "Battleships", [](eng::Scene&) { eng::Object::create("Duel"); });
   engine->scenes().load("Menu");
   ASSERT_TRUE(waitScene("Menu"));
   frames(2);

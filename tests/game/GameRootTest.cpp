@@ -144,12 +144,15 @@ TEST_F(GameRoot, BackButtonLeadsToTheSubMenuOnlyDuringAGameOfAWonChapter) {
   struct Case {
     const char* name;
     bool chapterWon, gameRunning;
+    int gameID;
     std::string scene;
   };
   const Case cases[] = {
-      {"game of a won chapter", true, true, "SubMenu"},
-      {"game of a chapter not won", false, true, "Menu"},
-      {"no game running", true, false, "Menu"},
+      {"game of a won chapter", true, true, 6, "SubMenu"},
+      {"game of a chapter not won", false, true, 6, "Menu"},
+      {"no game running", true, false, 6, "Menu"},
+      // The bonus duel is opened from the chapter menu, whatever chapter was chosen last.
+      {"the bonus game after a won chapter", true, true, -1, "Menu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,6 +163,7 @@ TEST_F(GameRoot, BackButtonLeadsToTheSubMenuOnlyDuringAGameOfAWonChapter) {
     startGame();
     root().historyMode = true;
     Level::gameMode = c.gameRunning;
+    Level::gameModeID = c.gameID;
     callLog.clear();
     ASSERT_TRUE(clickBack);
     clickBack(nullptr);

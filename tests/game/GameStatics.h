@@ -21,6 +21,7 @@ namespace test {
 inline void resetGameStatics() {
   seams::resetAll();
   Level::gameMode = false;
+  Level::gameModeID = -1;
   SubMenuCreator::index = 0;
   SubMenuCreator::buttonIndex = 0;
   SubMenuButton::canRaycast = true;

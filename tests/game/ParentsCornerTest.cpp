@@ -298,3 +298,23 @@ TEST_F(ParentsCornerPlay, ADamagedSettingsFileIsKeptAsideAndTheDefaultsAreUsed) 
   EXPECT_FLOAT_EQ(ParentSettings::current().effects, 0.9f);
   EXPECT_EQ(filesLike("Settings.damaged-").size(), 1u);
 }
+
+TEST_F(ParentsCornerPlay, TheLanguagePanelOverTheCornerChangesTheProfileAndTheCornerSpeaksIt) {
+  start(played());
+  openCorner();
+  tap("ParentsCorner/Board/Language");
+  ASSERT_TRUE(framesUntil([&] { return shown("Lenguage/Board"); }, 30));
+  frames(2);
+  backKey();  // the back key is not the corner's while the panel lies over it
+  EXPECT_TRUE(shown("ParentsCorner/Board"));
+  // A new language takes the game back to the chapter menu, as it always does; that ends the
+  // visit, and the next one asks the gate again and speaks the new language.
+  tap("Lenguage/Board/Language_de");
+  ASSERT_TRUE(framesUntil([&] { return !find("Lenguage") && !find("ParentsCorner"); }, 120));
+  ASSERT_TRUE(waitScene("Menu"));
+  EXPECT_EQ(read(profileFile()).Language, "de");
+  expectDotNetReads(profileFile());
+  openCorner();
+  EXPECT_EQ(text("Title"), "Für Eltern");
+  EXPECT_EQ(text("Language"), "DE");
+}

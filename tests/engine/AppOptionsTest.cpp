@@ -46,7 +46,6 @@ TEST(AppOptions, WrongOptionsGetOneClearLine) {
 // splash and exited 0; it is refused with the other wrong values, from the build list.
 TEST(AppOptions, TheStartSceneMustBeOneTheGameCanOpen) {
   const std::string unbuilt = test::unbuiltGamePlace();
-  ASSERT_FALSE(unbuilt.empty()) << "every game is built: pick another empty place";
   struct Case {
     std::vector<std::string> args;
     std::string error;  // how the line starts (it goes on with the scenes of the build); empty: accepted

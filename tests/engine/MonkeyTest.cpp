@@ -154,7 +154,7 @@ TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
       {"Cast", false, 1},  // a developer scene without --dev
       {"Cast", true, 0},   // the same scene with it
       {"NoSuchScene", false, 1},
-      {test::unbuiltGamePlace(), false, 1},  // a game's place, not built yet
+      {test::unbuiltGamePlace(), false, 1},  // a place with no scene (a game not built yet)
   };
   for (const Case& c : cases) {
     app::Options o;

@@ -238,15 +238,16 @@ TEST_F(BattleshipsPlay, InAMatchKeldProbesAroundEachHitAndHuntsAfterAMiss) {
 
   const int n = c->size;
   auto fired = [&](int x, int y) { return x < 0 || y < 0 || x >= n || y >= n || c->CellAt(true, x, y)->hit; };
-  std::optional<std::pair<int, int>> lastHit;
+  std::pair<int, int> lastHit{-1, -1};  // Keld's last shot that hit, when hasLastHit
+  bool hasLastHit = false;
   int probes = 0;
   std::vector<Cell*> water = cells(*c, false, false);
   for (std::size_t turn = 0; turn < water.size() && !c->gameFinished; ++turn) {
     // Where Keld must fire next: the first free cell right, left, below or above his last hit.
     std::optional<std::pair<int, int>> expected;
-    if (lastHit)
+    if (hasLastHit)
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        if (!expected && !fired(lastHit->first + dx, lastHit->second + dy)) expected = std::pair{lastHit->first + dx, lastHit->second + dy};
+        if (!expected && !fired(lastHit.first + dx, lastHit.second + dy)) expected = std::pair{lastHit.first + dx, lastHit.second + dy};
     std::vector<bool> before;
     for (int i = 0; i < n * n; ++i) before.push_back(fired(i % n, i / n));
     fire(*c, water[turn]->x, water[turn]->y);  // the child only ever finds open water
@@ -260,7 +261,8 @@ TEST_F(BattleshipsPlay, InAMatchKeldProbesAroundEachHitAndHuntsAfterAMiss) {
       ++probes;
     }
     const bool hit = c->CellAt(true, shot->first, shot->second)->hasShip;
-    lastHit = hit ? shot : std::nullopt;
+    hasLastHit = hit;
+    if (hit) lastHit = *shot;
   }
   EXPECT_GT(probes, 0) << "Keld hit at least once and probed";
   if (c->gameFinished) {

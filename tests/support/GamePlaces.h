@@ -9,14 +9,13 @@
 
 namespace test {
 
-/// The build index, as text, of the first game place with no scene yet; once every game is
-/// built, an index past the whole build list, which holds no scene either.
+/// The build index, as text, of the first game place with no scene yet; "" once all are built.
 inline std::string unbuiltGamePlace() {
   eng::BuildList list;
   game::registerScenes(list);
   for (int i = 1; i <= kGameCount; ++i)
     if (!list.at(i)) return std::to_string(i);
-  return std::to_string(list.size() + 1000);
+  return "";
 }
 
 }  // namespace test

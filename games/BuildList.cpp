@@ -76,6 +76,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("DropDown", menus::buildDropDown);
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
+  list.add("ParentsCorner", menus::buildParentsCorner);
   list.add("Puzzle", Puzzle::buildScene);
   list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);

@@ -18,5 +18,7 @@ void buildDropDown(eng::Scene& scene);
 void buildLenguage(eng::Scene& scene);
 /// The parental gate, merged over the current scene by ParentalControl::Open.
 void buildParentalControl(eng::Scene& scene);
+/// The parents' corner, merged over the current scene once the gate is passed.
+void buildParentsCorner(eng::Scene& scene);
 
 }  // namespace menus

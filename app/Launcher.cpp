@@ -28,7 +28,10 @@ namespace {
 std::unique_ptr<eng::Platform> makePlatform(const Options& options) {
   if (options.headless) return std::make_unique<eng::HeadlessPlatform>();
   std::string error;
-  if (auto sdl = eng::SdlPlatform::open(error)) return sdl;
+  eng::SdlPlatform::WindowOptions window;
+  window.fullscreen = options.fullscreen;
+  window.gpu = options.renderer == Options::Renderer::Gpu;
+  if (auto sdl = eng::SdlPlatform::open(error, window)) return sdl;
   std::fprintf(stderr, "quorvalen: %s; without a display run with --headless (for example: quorvalen --headless --frames 120)\n",
                error.c_str());
   return nullptr;

@@ -61,6 +61,10 @@ std::string usage() {
          "  --dev             developer keys: W wins the running game, S skips its transition screen\n"
          "  --locale CODE     stands in for the system language (for example ca_ES, ja)\n"
          "  --screenshot FILE write the last frame as a PNG when the run ends\n"
+         "  --renderer software|gpu\n"
+         "                    draw the window through its accelerated renderer (gpu, the default) or in\n"
+         "                    software; headless runs always draw in software\n"
+         "  --fullscreen      start fullscreen (F11 switches)\n"
          "  --autoplay        the game plays itself as a child would (the demo); headless it exits 0 where the\n"
          "                    story stops; with --scene, that game's bot plays it to its win\n"
          "  --monkey N        feed N random presses, drags, taps and keys (seeded by --seed), then exit; 0 when\n"
@@ -119,6 +123,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.locale)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--renderer") {
+      if (!value(v)) return r;
+      if (v != "gpu" && v != "software") {
+        r.error = "--renderer is gpu or software, not " + quoted(v);
+        return r;
+      }
+      o.renderer = v == "gpu" ? Options::Renderer::Gpu : Options::Renderer::Software;
+      o.rendererAsked = true;
     } else if (a == "--monkey") {
       if (!value(v)) return r;
       if (!parseNumber(v, o.monkey)) {
@@ -129,6 +143,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       r.error = "Unknown option " + quoted(a) + " (see --help)";
       return r;
     }
+  }
+  if (o.headless && o.rendererAsked && o.renderer == Options::Renderer::Gpu) {
+    r.error = "--renderer gpu needs a window; headless runs draw in software";
+    return r;
   }
   if (!o.scene.empty()) r.error = checkStartScene(o.scene, o.developer);
   return r;

@@ -18,6 +18,12 @@ struct Options {
   std::string screenshot;    ///< write the last frame here as a PNG
   bool autoplay = false;     ///< the game plays itself through its bots, then exits
   std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
+  /// Draws through the window's accelerated renderer (the default) or in software (always
+  /// the case headless).
+  enum class Renderer { Gpu, Software };
+  Renderer renderer = Renderer::Gpu;
+  bool rendererAsked = false;  ///< --renderer was given
+  bool fullscreen = false;     ///< the window starts fullscreen (as F11 does)
   bool help = false;
 };
 

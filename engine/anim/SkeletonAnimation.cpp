@@ -17,7 +17,9 @@ void SkeletonAnimation::collectDraws(DrawSink& sink) {
     base = base * flip;
   }
   const float depth = transform().position().z;
-  SpriteQuad q;
+  SpriteQuad& q = quad_;
+  q.flipX = q.flipY = false;
+  q.blend = BlendMode::Normal;
   q.sortingLayer = sortingLayer;
   q.sortingOrder = sortingOrder;
   q.tint = color;

@@ -23,6 +23,9 @@ class SkeletonAnimation : public Component, public Drawable, public RigPlayer {
  protected:
   void awake() override;
   void update() override;
+
+ private:
+  SpriteQuad quad_;  // kept between frames, so its sprite name keeps its storage
 };
 
 }  // namespace eng

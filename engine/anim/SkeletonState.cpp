@@ -191,8 +191,12 @@ void SkeletonState::computePose() {
   sprites_.clear();
   if (!rig_) return;
   const std::size_t n = rig_->parts.size();
-  std::vector<Vec2> pos(n), scl(n);
-  std::vector<float> rot(n);
+  std::vector<Vec2>& pos = posed_;
+  std::vector<Vec2>& scl = scaled_;
+  std::vector<float>& rot = turned_;
+  pos.resize(n);
+  scl.resize(n);
+  rot.resize(n);
   sprites_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const RigPart& p = rig_->parts[i];

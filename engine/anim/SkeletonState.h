@@ -85,6 +85,9 @@ class SkeletonState {
   std::vector<Track> tracks_;
   std::vector<Affine> world_;
   std::vector<const std::string*> sprites_;  // into the rig's parts and keys
+  // each part's position, rotation and scale while a pose is worked out (kept for the next)
+  std::vector<Vec2> posed_, scaled_;
+  std::vector<float> turned_;
   std::vector<int> order_;
 };
 

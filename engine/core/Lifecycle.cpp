@@ -223,8 +223,10 @@ void Lifecycle::flushDeletions() {
 }
 
 void Lifecycle::runStartAndUpdate() {
-  std::vector<Id> pending;
+  // the queue's storage and this one's are swapped back and forth, so no frame allocates
+  std::vector<Id>& pending = startPending_;
   pending.swap(startQueue_);
+  startQueue_.clear();
   for (Id id : pending) {
     auto* c = static_cast<Component*>(Entity::find(id));
     if (!c || c->started_ || c->destroyed_) continue;
@@ -235,6 +237,7 @@ void Lifecycle::runStartAndUpdate() {
     c->started_ = true;
     c->start();
   }
+  pending.clear();
   forEachLive(updates_, [](Component& c) { c.update(); });
 }
 

@@ -71,6 +71,7 @@ class Lifecycle {
   int buildDepth_ = 0;
   std::vector<Id> awakeQueue_;
   std::vector<Id> startQueue_;
+  std::vector<Id> startPending_;  // the queue being started, while start hooks add to the queue
   std::vector<Id> updates_, lateUpdates_, fixedUpdates_;  // components with that hook, by creation
   std::vector<std::unique_ptr<ComponentRegistry>> registries_;
   std::vector<ComponentRegistry::Describe> describes_;

@@ -124,7 +124,7 @@ void ParticleEmitter::simulate(float dt) {
 void ParticleEmitter::collectDraws(DrawSink& sink) {
   const Affine toWorld = simulationToWorld();
   const float depth = transform().position().z;
-  SpriteQuad q;
+  SpriteQuad& q = quad_;
   q.sprite = sprite;
   q.blend = blend;
   q.sortingLayer = sortingLayer;

@@ -94,6 +94,7 @@ class ParticleEmitter : public Component, public Drawable {
  private:
   void spawn(const Affine& toSim);
   std::vector<Particle> particles_;
+  SpriteQuad quad_;  // kept between frames, so its sprite name keeps its storage
   bool playing_ = false, awoke_ = false;
   float emitAccumulator_ = 0, elapsed_ = 0;
 };

@@ -24,6 +24,8 @@ class LineRenderer : public Component {
   std::vector<Vec2> worldPoints() const;
   /// Triangles (three world points each) covering the line.
   std::vector<Vec2> triangulate() const;
+  /// The same triangles added to `out` (whose storage a caller keeps from frame to frame).
+  void triangulate(std::vector<Vec2>& out) const;
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace eng {
 namespace {
@@ -14,7 +13,9 @@ SDL_Color toSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+DrawBlend toDraw(BlendMode b) { return b == BlendMode::Additive ? DrawBlend::Additive : DrawBlend::Normal; }
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -34,49 +35,78 @@ bool Painter::blit(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color
   if (v1 < v0) flip |= SDL_FLIP_VERTICAL, std::swap(v0, v1);
   // mirrored corners (a negative scale) are a flip of an upright rectangle
   const float cross = ex.x * ey.y - ex.y * ey.x;
-  float angle = std::atan2(ex.y, ex.x) * kRadToDeg;
-  if (cross < 0) {
-    flip ^= SDL_FLIP_VERTICAL;
-  }
-  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
-                     std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))), std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+  const float angle = std::atan2(ex.y, ex.x) * kRadToDeg;
+  if (cross < 0) flip ^= SDL_FLIP_VERTICAL;
+  DrawCommand& c = list_->add(DrawCommand::Kind::Copy);
+  c.texture = texture;
+  c.src[0] = static_cast<int>(std::lround(u0 * tw));
+  c.src[1] = static_cast<int>(std::lround((1 - v1) * th));
+  c.src[2] = std::max(1, static_cast<int>(std::lround((u1 - u0) * tw)));
+  c.src[3] = std::max(1, static_cast<int>(std::lround((v1 - v0) * th)));
   const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
   const SDL_Color col = toSdl(tint);
-  SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(texture, col.a);
-  SDL_SetTextureBlendMode(texture, toSdl(blend));
+  c.color[0] = col.r, c.color[1] = col.g, c.color[2] = col.b, c.color[3] = col.a;
+  c.blend = toDraw(blend);
   const bool upright = std::abs(std::remainder(angle, 360.f)) < 0.01f;
   if (upright && flip == SDL_FLIP_NONE) {
     // the sprite was rasterised at this size: copy it pixel for pixel, the fastest path
     const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-    const SDL_Rect dst{static_cast<int>(std::lround(centre.x - iw * 0.5f)), static_cast<int>(std::lround(height_ - centre.y - ih * 0.5f)), iw, ih};
-    SDL_RenderCopy(r_, texture, &src, &dst);
+    c.on = true;
+    c.rect[0] = static_cast<float>(std::lround(centre.x - iw * 0.5f));
+    c.rect[1] = static_cast<float>(std::lround(height_ - centre.y - ih * 0.5f));
+    c.rect[2] = static_cast<float>(iw);
+    c.rect[3] = static_cast<float>(ih);
   } else {
-    const SDL_FRect dst{centre.x - w * 0.5f, static_cast<float>(height_) - centre.y - h * 0.5f, w, h};
-    SDL_RenderCopyExF(r_, texture, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    c.rect[0] = centre.x - w * 0.5f;
+    c.rect[1] = static_cast<float>(height_) - centre.y - h * 0.5f;
+    c.rect[2] = w;
+    c.rect[3] = h;
+    c.angle = -angle;
+    c.flip = static_cast<std::uint8_t>(flip);
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   return true;
+}
+
+void Painter::quadTriangles(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend, bool merge) {
+  const SDL_Color col = toSdl(tint);
+  const float h = static_cast<float>(height_);
+  const Vec2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+  DrawVertex* v = list_->geometry(texture, toDraw(blend), 4, kQuadIndices, 6, merge);
+  for (int i = 0; i < 4; ++i) {
+    // texture rows run top down, so v = 0 is the top of the image
+    v[i].x = corners[i].x;
+    v[i].y = h - corners[i].y;
+    v[i].r = col.r, v[i].g = col.g, v[i].b = col.b, v[i].a = col.a;
+    v[i].u = clamp01(uvs[i].x);
+    v[i].v = clamp01(1.f - uvs[i].y);
+  }
 }
 
 void Painter::quad(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend) {
   if (tint.a <= 0.f) return;
-  if (texture && blit(texture, corners, uv, tint, blend)) return;
-  const SDL_Color col = toSdl(tint);
-  const float h = static_cast<float>(height_);
-  const Vec2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    // texture rows run top down, so v = 0 is the top of the image
-    v[i].position = {corners[i].x, h - corners[i].y};
-    v[i].color = col;
-    v[i].tex_coord = {clamp01(uvs[i].x), clamp01(1.f - uvs[i].y)};
+  if (!gpu_) {
+    if (texture && blit(texture, corners, uv, tint, blend)) return;
+    quadTriangles(texture, corners, uv, tint, blend, false);
+    return;
   }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) SDL_SetTextureBlendMode(texture, toSdl(blend));
-  else SDL_SetRenderDrawBlendMode(r_, toSdl(blend));
-  SDL_RenderGeometry(r_, texture, v, 4, indices, 6);
+  const Vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
+  const float w = ex.length(), h = ey.length();
+  if (texture && (w < 0.5f || h < 0.5f)) return;  // as the copy of the software path
+  const Vec2 c2 = corners[0] + ex + ey;
+  const bool upright = std::abs(ex.y) <= 1e-3f * w && std::abs(ey.x) <= 1e-3f * h && ex.x > 0 && ey.y > 0 &&
+                       std::abs(c2.x - corners[2].x) <= 0.05f && std::abs(c2.y - corners[2].y) <= 0.05f;
+  if (!upright) {
+    quadTriangles(texture, corners, uv, tint, blend, true);
+    return;
+  }
+  // An upright quad lands on whole pixels as the software path's copy does, so a sprite
+  // rasterised at this size shows its own pixels, unblurred.
+  const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+  const float left = static_cast<float>(std::lround(centre.x - iw * 0.5f));
+  const float top = static_cast<float>(height_) - static_cast<float>(std::lround(height_ - centre.y - ih * 0.5f));
+  const Vec2 snapped[4] = {{left, top - ih}, {left + iw, top - ih}, {left + iw, top}, {left, top}};
+  quadTriangles(texture, snapped, uv, tint, blend, true);
 }
 
 void Painter::triangles(SDL_Texture* texture, std::span<const Vec2> points, std::span<const Vec2> uvs, Color tint,
@@ -84,37 +114,66 @@ void Painter::triangles(SDL_Texture* texture, std::span<const Vec2> points, std:
   if (tint.a <= 0.f || points.size() < 3) return;
   const SDL_Color col = toSdl(tint);
   const float h = static_cast<float>(height_);
-  std::vector<SDL_Vertex> v(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    v[i].position = {points[i].x, h - points[i].y};
-    v[i].color = col;
+  const auto n = static_cast<std::uint32_t>(points.size() / 3 * 3);
+  DrawVertex* v = list_->geometry(texture, toDraw(blend), n, nullptr, 0, gpu_);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    v[i].x = points[i].x;
+    v[i].y = h - points[i].y;
+    v[i].r = col.r, v[i].g = col.g, v[i].b = col.b, v[i].a = col.a;
     const Vec2 t = i < uvs.size() ? uvs[i] : Vec2{};
     // SDL refuses the whole batch when a coordinate strays past 0..1 by a rounding error
-    v[i].tex_coord = {clamp01(t.x), clamp01(1.f - t.y)};
+    v[i].u = clamp01(t.x);
+    v[i].v = clamp01(1.f - t.y);
   }
-  if (texture) SDL_SetTextureBlendMode(texture, toSdl(blend));
-  else SDL_SetRenderDrawBlendMode(r_, toSdl(blend));
-  SDL_RenderGeometry(r_, texture, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
 }
 
 void Painter::fillRect(Rect r, Color c) {
+  if (gpu_) {
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    if (c.a > 0.f) quadTriangles(nullptr, corners, {}, c, BlendMode::Normal, true);
+    return;
+  }
   const SDL_Color col = toSdl(c);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
-  SDL_FRect fr{r.x, static_cast<float>(height_) - r.y - r.h, r.w, r.h};
-  SDL_RenderFillRectF(r_, &fr);
+  DrawCommand& cmd = list_->add(DrawCommand::Kind::FillRect);
+  cmd.color[0] = col.r, cmd.color[1] = col.g, cmd.color[2] = col.b, cmd.color[3] = col.a;
+  cmd.rect[0] = r.x;
+  cmd.rect[1] = static_cast<float>(height_) - r.y - r.h;
+  cmd.rect[2] = r.w;
+  cmd.rect[3] = r.h;
 }
 
 void Painter::setClip(const Rect* r) {
-  if (!r) {
-    SDL_RenderSetClipRect(r_, nullptr);
-    return;
+  float want[4] = {0, 0, 0, 0};
+  if (r) {
+    const int x0 = static_cast<int>(std::floor(r->x)), x1 = static_cast<int>(std::ceil(r->x + r->w));
+    const int y0 = static_cast<int>(std::floor(r->y)), y1 = static_cast<int>(std::ceil(r->y + r->h));
+    SDL_Rect sr{x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (sr.w == 0 || sr.h == 0) sr = {-10, -10, 1, 1};  // an empty clip still hides everything
+    want[0] = static_cast<float>(sr.x), want[1] = static_cast<float>(sr.y);
+    want[2] = static_cast<float>(sr.w), want[3] = static_cast<float>(sr.h);
   }
-  const int x0 = static_cast<int>(std::floor(r->x)), x1 = static_cast<int>(std::ceil(r->x + r->w));
-  const int y0 = static_cast<int>(std::floor(r->y)), y1 = static_cast<int>(std::ceil(r->y + r->h));
-  SDL_Rect sr{x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (sr.w == 0 || sr.h == 0) sr = {-10, -10, 1, 1};  // an empty clip still hides everything
-  SDL_RenderSetClipRect(r_, &sr);
+  const bool on = r != nullptr;
+  if (on == clipOn_ && std::equal(want, want + 4, clip_)) return;
+  clipOn_ = on;
+  std::copy(want, want + 4, clip_);
+  DrawCommand& c = list_->add(DrawCommand::Kind::Clip);
+  c.on = on;
+  std::copy(want, want + 4, c.rect);
+}
+
+void Painter::clear(Color b) {
+  DrawCommand& c = list_->add(DrawCommand::Kind::Clear);
+  c.color[0] = static_cast<std::uint8_t>(clamp01(b.r) * 255);
+  c.color[1] = static_cast<std::uint8_t>(clamp01(b.g) * 255);
+  c.color[2] = static_cast<std::uint8_t>(clamp01(b.b) * 255);
+  c.color[3] = static_cast<std::uint8_t>(clamp01(b.a) * 255);
+}
+
+void Painter::setTarget(SDL_Texture* target, int height) {
+  list_->add(DrawCommand::Kind::Target).texture = target;
+  height_ = height;
+  clipOn_ = false;  // a new target starts unclipped
+  std::fill(clip_, clip_ + 4, 0.f);
 }
 
 }  // namespace eng

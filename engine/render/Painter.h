@@ -1,11 +1,15 @@
 #pragma once
-// Painter: the drawing primitives every renderer path shares (world sprites, lines, masks,
-// user interface, text), over one SDL renderer. Points are in pixels of the current target
-// with the origin at the bottom left and y up; the painter flips them for SDL.
+// Painter: the drawing primitives every part of a frame shares (world sprites, lines, masks,
+// user interface, text). Points are in pixels of the current target with the origin at the
+// bottom left and y up; the painter flips them for SDL. It records into the frame's DrawList,
+// which the renderer plays afterwards, and it records each primitive the way its path draws
+// best: on the GPU every quad is two triangles (neighbours of one texture merged into one
+// call); in software an upright quad is a copy of whole pixels and a turned one a turned copy.
 #include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +23,10 @@ struct UvRect {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, int targetHeight) : r_(renderer), height_(targetHeight) {}
+  /// Records into `list` for a target `targetHeight` pixels high; `gpu` picks the GPU path's
+  /// primitives. `renderer` is the SDL renderer the textures belong to.
+  Painter(DrawList& list, bool gpu, int targetHeight, SDL_Renderer* renderer)
+      : list_(&list), r_(renderer), height_(targetHeight), gpu_(gpu) {}
 
   /// A textured quad; corners are bottom left, bottom right, top right, top left.
   void quad(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend);
@@ -30,15 +37,28 @@ class Painter {
   void fillRect(Rect r, Color c);
   /// Restricts drawing to a rectangle (null: no restriction).
   void setClip(const Rect* r);
+  /// Fills the whole target with a colour (alpha included).
+  void clear(Color c);
+  /// Draws into a texture target `height` pixels high from now on (null: the frame).
+  void setTarget(SDL_Texture* target, int height);
   /// Height of the target in pixels (for flipping y).
   int targetHeight() const { return height_; }
-  /// The SDL renderer underneath.
+  /// True on the GPU path.
+  bool gpu() const { return gpu_; }
+  /// The SDL renderer the textures belong to.
   SDL_Renderer* sdl() const { return r_; }
+  /// The list recorded into.
+  DrawList& list() const { return *list_; }
 
  private:
   bool blit(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend);
+  void quadTriangles(SDL_Texture* texture, const Vec2 corners[4], UvRect uv, Color tint, BlendMode blend, bool merge);
+  DrawList* list_;
   SDL_Renderer* r_;
   int height_;
+  bool gpu_;
+  bool clipOn_ = false;  // the clip recorded last, so repeating it records nothing
+  float clip_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace eng

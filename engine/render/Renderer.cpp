@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <fmt/format.h>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
@@ -15,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RotateSurface.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldPass.h"
 #include "engine/render/WorldRegistry.h"
@@ -23,9 +21,12 @@
 namespace eng {
 namespace {
 
-constexpr std::size_t kCacheSoftLimit = 400;
-constexpr std::uint64_t kUnusedFrames = 120;
+// What the caches may hold: a busy screen's sprites at 2560 x 1600 fit, with room for the next.
+constexpr std::size_t kSpriteBudget = 48u << 20;
+constexpr std::size_t kLabelBudget = 8u << 20;
 constexpr int kMaxTextureSide = 4096;
+// On the GPU, the frames a sprite's size must hold before it gets a rasterisation of its own.
+constexpr std::uint64_t kSteadyFramesGpu = 30;
 
 /// Rounds a scale up to the next step of an eighth of an octave, so small changes of size
 /// reuse the same rasterisation.
@@ -35,108 +36,19 @@ float bucketScale(float s) {
   return std::exp2(steps / 8.f);
 }
 
-}  // namespace
+/// The kinds of sprite textures, in the top byte of their keys.
+enum SpriteKind : std::uint64_t { Exact = 1, Bucket = 2, Turned = 3, MaskShape = 4 };
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
-  presenter_ = dynamic_cast<FramePresenter*>(&engine.platform());
-  renderSub_ = engine.stage(Stage::Render).subscribe(this, [this] { onRender(); });
+CacheKey spriteKey(SpriteKind kind, SpriteId sprite, int w, int h, int extra = 0) {
+  return {kind << 56 | static_cast<std::uint32_t>(sprite.index),
+          static_cast<std::uint64_t>(w) << 40 | static_cast<std::uint64_t>(h) << 16 | static_cast<std::uint16_t>(extra)};
 }
 
-Renderer::~Renderer() {
-  engine_.stage(Stage::Render).unsubscribe(this);
-  destroyAll();
+/// Keeps the insertion order of equal keys (a few cameras: no buffer needed).
+void sortByDrawOrder(std::vector<Camera*>& cams) {
+  for (std::size_t i = 1; i < cams.size(); ++i)
+    for (std::size_t j = i; j > 0 && cams[j]->drawOrder < cams[j - 1]->drawOrder; --j) std::swap(cams[j], cams[j - 1]);
 }
-
-void Renderer::destroyAll() {
-  for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : owned_) SDL_DestroyTexture(c.texture);
-  cache_.clear();
-  owned_.clear();
-  if (scratch_) SDL_DestroyTexture(scratch_);
-  scratch_ = nullptr;
-  scratchW_ = scratchH_ = 0;
-  if (sdl_) SDL_DestroyRenderer(sdl_);
-  if (frame_) SDL_FreeSurface(frame_);
-  sdl_ = nullptr;
-  frame_ = nullptr;
-}
-
-void Renderer::ensureFrame() {
-  const ScreenSize s = engine_.platform().screenSize();
-  const int w = std::max(1, s.width), h = std::max(1, s.height);
-  if (frame_ && w == width_ && h == height_) return;
-  destroyAll();
-  width_ = w;
-  height_ = h;
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (frame_) sdl_ = SDL_CreateSoftwareRenderer(frame_);
-  if (!sdl_) log::error("The software renderer could not start at {}x{}: {}", w, h, SDL_GetError());
-}
-
-void Renderer::onRender() {
-  if (!presenter_) return;  // headless: draw only on request
-  renderNow();
-  if (frame_) presenter_->present(*frame_);
-}
-
-void Renderer::renderNow() {
-  ensureFrame();
-  if (!sdl_) return;
-  ++framesDrawn_;
-  SDL_SetRenderTarget(sdl_, nullptr);
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-
-  std::vector<Camera*> offscreen, onscreen;
-  engine_.service<WorldRegistry>().cameras(cameras_);
-  for (Camera* c : cameras_) (c->target ? offscreen : onscreen).push_back(c);
-  auto byOrder = [](Camera* a, Camera* b) { return a->drawOrder < b->drawOrder; };
-  std::stable_sort(offscreen.begin(), offscreen.end(), byOrder);
-  std::stable_sort(onscreen.begin(), onscreen.end(), byOrder);
-
-  for (Camera* c : offscreen) {
-    SDL_Texture* t = targetOf(c->target);
-    if (!t) continue;
-    SDL_SetRenderTarget(sdl_, t);
-    Painter p(sdl_, c->target->height());
-    drawCamera(*c, p);
-    c->target->drawnVersion = framesDrawn_;
-  }
-  SDL_SetRenderTarget(sdl_, nullptr);
-  Painter screen(sdl_, height_);
-  for (Camera* c : onscreen) drawCamera(*c, screen);
-  for (OverlayPass* pass : std::vector<OverlayPass*>(overlays_)) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    pass->drawOverlay(screen);
-  }
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_RenderFlush(sdl_);
-  evict();
-}
-
-void Renderer::drawCamera(Camera& camera, Painter& painter) {
-  if (camera.clear) {
-    const Color b = camera.background;
-    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(clamp01(b.r) * 255), static_cast<Uint8>(clamp01(b.g) * 255),
-                           static_cast<Uint8>(clamp01(b.b) * 255), static_cast<Uint8>(clamp01(b.a) * 255));
-    SDL_RenderClear(sdl_);
-  }
-  WorldPass pass(*this, engine_, camera, painter, view_);
-  pass.gather();
-  pass.draw();
-  view_.items.clear();  // lets go of the textures it held; the storage stays for the next camera
-  view_.masks.clear();
-}
-
-Color Renderer::pixel(int x, int y) const {
-  if (!frame_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame_->pixels) +
-                                                           (height_ - 1 - y) * frame_->pitch);
-  return unpackArgb(row[x]);
-}
-
-namespace {
 
 // An SDL stream into memory, so a PNG is encoded whole before any of it reaches the disk (SDL's
 // own file stream does not report a write that fails when it is closed).
@@ -175,15 +87,274 @@ struct MemoryStream {
     return rw;
   }
 };
-
 }  // namespace
+
+Renderer::Renderer(Engine& engine) : engine_(engine), sprites_(kSpriteBudget), texts_(kLabelBudget) {
+  presenter_ = dynamic_cast<FramePresenter*>(&engine.platform());
+  if (presenter_) device_ = presenter_->gpu();
+  renderSub_ = engine.stage(Stage::Render).subscribe(this, [this] { onRender(); });
+}
+
+Renderer::~Renderer() {
+  engine_.stage(Stage::Render).unsubscribe(this);
+  destroyAll();
+}
+
+void Renderer::drawOn(GpuDevice* device) {
+  if (device == device_) return;
+  destroyAll();
+  device_ = device;
+}
+
+void Renderer::destroyAll() {
+  sprites_.clear();
+  texts_.clear();
+  for (auto& [k, c] : owned_) SDL_DestroyTexture(c.texture);
+  owned_.clear();
+  sizesSeen_.clear();
+  player_.reset();
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+  if (software_) SDL_DestroyRenderer(software_);
+  if (frame_) SDL_FreeSurface(frame_);
+  software_ = nullptr;
+  sdl_ = nullptr;
+  frame_ = nullptr;
+  width_ = height_ = 0;
+  playedValid_ = windowCurrent_ = false;
+  fresh_.clear();
+  list_.clear();
+  played_.clear();
+}
+
+bool Renderer::ensureTarget() {
+  const ScreenSize s = engine_.platform().screenSize();
+  const int w = std::max(1, s.width), h = std::max(1, s.height);
+  if (device_) {
+    // the GPU's textures do not depend on the frame's size: only the read-back copy does
+    sdl_ = device_->renderer();
+    if (w != width_ || h != height_) {
+      if (frame_) SDL_FreeSurface(frame_);
+      frame_ = nullptr;
+      width_ = w;
+      height_ = h;
+      playedValid_ = windowCurrent_ = false;
+    }
+    return sdl_ != nullptr;
+  }
+  if (software_ && w == width_ && h == height_) return true;
+  destroyAll();  // a software renderer's textures belong to the surface it draws
+  width_ = w;
+  height_ = h;
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (frame_) software_ = SDL_CreateSoftwareRenderer(frame_);
+  if (!software_) log::error("The software renderer could not start at {}x{}: {}", w, h, SDL_GetError());
+  sdl_ = software_;
+  return sdl_ != nullptr;
+}
+
+void Renderer::onRender() {
+  if (!presenter_) return;  // headless: draw only on request
+  renderFrame();
+}
+
+bool Renderer::renderFrame() {
+  if (!record()) return false;
+  const bool redraw = presenter_ && presenter_->takeRedraw();
+  bool drew = true;
+  if (!playedValid_ || fresh_.size() > 512) {
+    playWhole();
+  } else if (device_) {
+    damage_.find(played_, list_, fresh_, width_, height_);
+    if (damage_.whole()) playWhole();
+    else if (!damage_.none()) playDamage();
+    else drew = false;
+  } else if (fresh_.empty() && list_ == played_) {
+    drew = false;
+  } else {
+    playWhole();
+  }
+  std::swap(list_, played_);  // what the frame holds now (when nothing was drawn, the same)
+  playedValid_ = true;
+  if (!drew && windowCurrent_ && !redraw) {
+    ++framesUnchanged_;
+    return false;
+  }
+  show();
+  return true;
+}
+
+void Renderer::renderNow() {
+  if (!record()) return;
+  playWhole();
+  std::swap(list_, played_);
+  playedValid_ = true;
+  windowCurrent_ = false;  // the window still shows an earlier frame
+}
+
+void Renderer::fresh(SDL_Texture* texture) {
+  if (texture && std::find(fresh_.begin(), fresh_.end(), texture) == fresh_.end()) fresh_.push_back(texture);
+}
+
+bool Renderer::ensureCanvas() {
+  int w = 0, h = 0;
+  if (canvas_ && SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h) == 0 && w == width_ && h == height_) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!canvas_) {
+    log::error("The frame's canvas of {}x{} could not be made: {}", width_, height_, SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  playedValid_ = false;
+  return true;
+}
+
+void Renderer::playWhole() {
+  PlayOptions o;
+  o.sdl = sdl_;
+  o.gpu = device_ != nullptr;
+  o.width = width_;
+  o.height = height_;
+  if (device_) {
+    if (!ensureCanvas()) return;
+    o.frame = canvas_;
+  }
+  SDL_SetRenderTarget(sdl_, o.frame);
+  player_.play(list_, o);
+  SDL_RenderFlush(sdl_);
+  fresh_.clear();
+  lastDamage_ = 1;
+  readBackDue_ = device_ != nullptr;
+}
+
+void Renderer::playDamage() {
+  PlayOptions o;
+  o.sdl = sdl_;
+  o.gpu = true;
+  o.frame = canvas_;
+  o.width = width_;
+  o.height = height_;
+  // render targets that changed, whole, then the frame inside each damaged rectangle
+  for (const DrawSection& s : damage_.sections())
+    if (s.target && s.changed) player_.play(list_, s.begin, s.end, s.target, o);
+  for (const DamageRect& r : damage_.rects()) {
+    o.clip = &r;
+    for (const DrawSection& s : damage_.sections())
+      if (!s.target) player_.play(list_, s.begin, s.end, nullptr, o);
+  }
+  SDL_RenderFlush(sdl_);
+  fresh_.clear();
+  lastDamage_ = damage_.share();
+  readBackDue_ = true;
+}
+
+void Renderer::show() {
+  if (device_) {
+    if (!canvas_) return;
+    auto copyCanvas = [this] {
+      const GpuDevice::Box b = device_->frameBox();
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_RenderSetViewport(sdl_, nullptr);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+      if (b.x > 0 || b.y > 0 || b.w < ow || b.h < oh) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);  // the bars around the frame
+      }
+      const SDL_Rect dst{b.x, b.y, b.w, b.h};
+      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(sdl_, canvas_, nullptr, &dst);
+    };
+    copyCanvas();
+    if (device_->presentFrame()) {  // the window appeared with this frame: once more, now it shows
+      copyCanvas();
+      device_->presentFrame();
+    }
+  } else if (presenter_ && frame_) {
+    presenter_->present(*frame_);
+  }
+  windowCurrent_ = true;
+  ++framesShown_;
+}
+
+bool Renderer::record() {
+  if (!ensureTarget()) return false;
+  ++framesDrawn_;
+  list_.clear();
+  Painter painter(list_, device_ != nullptr, height_, sdl_);
+  painter.clear(Color::rgb(0x000000));
+
+  engine_.service<WorldRegistry>().cameras(cameras_);
+  offscreen_.clear();
+  onscreen_.clear();
+  for (Camera* c : cameras_) (c->target ? offscreen_ : onscreen_).push_back(c);
+  sortByDrawOrder(offscreen_);
+  sortByDrawOrder(onscreen_);
+  for (Camera* c : offscreen_) {
+    SDL_Texture* t = targetOf(c->target);
+    if (!t) continue;
+    painter.setTarget(t, c->target->height());
+    drawCamera(*c, painter);
+    c->target->drawnVersion = framesDrawn_;
+  }
+  painter.setTarget(nullptr, height_);
+  for (Camera* c : onscreen_) drawCamera(*c, painter);
+  overlaysNow_ = overlays_;  // a pass may add or remove passes
+  for (OverlayPass* pass : overlaysNow_) {
+    painter.setClip(nullptr);
+    pass->drawOverlay(painter);
+  }
+  painter.setClip(nullptr);
+  evict();
+  return true;
+}
+
+void Renderer::drawCamera(Camera& camera, Painter& painter) {
+  if (camera.clear) painter.clear(camera.background);
+  WorldPass pass(*this, engine_, camera, painter, view_);
+  pass.gather();
+  pass.draw();
+  view_.items.clear();  // lets go of the textures it held; the storage stays for the next camera
+  view_.masks.clear();
+}
+
+void Renderer::readBack() const {
+  if (!readBackDue_ || !sdl_ || !canvas_) return;
+  readBackDue_ = false;
+  if (!frame_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!frame_) return;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, canvas_);
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_->pixels, frame_->pitch) != 0)
+    log::error("The frame could not be read back: {}", SDL_GetError());
+  SDL_SetRenderTarget(sdl_, previous);
+}
+
+const SDL_Surface* Renderer::frame() const {
+  readBack();
+  return frame_;
+}
+
+Color Renderer::pixel(int x, int y) const {
+  readBack();
+  if (!frame_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame_->pixels) +
+                                                           (height_ - 1 - y) * frame_->pitch);
+  return unpackArgb(row[x]);
+}
 
 bool Renderer::saveScreenshot(const std::string& path) {
   renderNow();
-  if (!frame_) return false;
+  const SDL_Surface* shot = frame();
+  if (!shot) return false;
   MemoryStream png;
   SDL_RWops* out = png.open();
-  if (!out || IMG_SavePNG_RW(frame_, out, 1) != 0) {
+  if (!out || IMG_SavePNG_RW(const_cast<SDL_Surface*>(shot), out, 1) != 0) {
     log::error("Screenshot '{}' could not be encoded: {}", io::printable(path), SDL_GetError());
     return false;
   }
@@ -195,26 +366,40 @@ bool Renderer::saveScreenshot(const std::string& path) {
   return true;
 }
 
+TextureCache::Entry* Renderer::keep(TextureCache& cache, const CacheKey& key, SDL_Surface* made) {
+  SDL_Texture* t = nullptr;
+  int w = 0, h = 0;
+  if (made) {
+    if (sdl_) t = SDL_CreateTextureFromSurface(sdl_, made);
+    w = made->w;
+    h = made->h;
+    SDL_FreeSurface(made);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      if (device_) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      ++texturesMade_;
+      fresh(t);
+    }
+  }
+  return &cache.insert(key, t, w, h, framesDrawn_);  // a failure is kept too, so it is not retried every frame
+}
+
 SDL_Texture* Renderer::spriteTexture(const std::string& name, float pixelWidth, float pixelHeight) {
+  return spriteTexture(SpriteLibrary::shared().id(name), pixelWidth, pixelHeight);
+}
+
+SDL_Texture* Renderer::spriteTexture(SpriteId sprite, float pixelWidth, float pixelHeight) {
   SpriteLibrary& lib = SpriteLibrary::shared();
-  const SpriteInfo* info = lib.info(name);
+  const SpriteInfo* info = lib.info(sprite);
   if (!info || !sdl_) return nullptr;
-  // A size asked for again in a later frame gets a rasterisation of its own, so it is copied
-  // pixel for pixel (the fast path of a software renderer); sizes that change every frame (a
-  // growing star) share rasterisations in steps of an eighth of an octave and are scaled.
+  // A size asked for again in a later frame gets a rasterisation of its own, so it is drawn
+  // pixel for pixel; sizes that change every frame (a growing star) share rasterisations in
+  // steps of an eighth of an octave and are scaled.
   const int ew = static_cast<int>(std::lround(pixelWidth)), eh = static_cast<int>(std::lround(pixelHeight));
   if (ew > 0 && eh > 0 && ew <= kMaxTextureSide && eh <= kMaxTextureSide) {
-    const std::string exact = "sprite:" + name + "=" + std::to_string(ew) + "x" + std::to_string(eh);
-    if (auto it = cache_.find(exact); it != cache_.end()) {
-      it->second.lastUsed = framesDrawn_;
-      return it->second.texture;
-    }
-    auto [seen, fresh] = sizesSeen_.try_emplace(exact, framesDrawn_);
-    if (!fresh && seen->second < framesDrawn_) {
-      sizesSeen_.erase(seen);
-      return cached(exact, [&] { return lib.rasterise(name, ew, eh); });
-    }
-    seen->second = std::max(seen->second, framesDrawn_);
+    const CacheKey exact = spriteKey(Exact, sprite, ew, eh);
+    if (TextureCache::Entry* e = sprites_.find(exact, framesDrawn_)) return e->texture;
+    if (steadySize(exact)) return keep(sprites_, exact, lib.rasterise(sprite, ew, eh))->texture;
   }
   float s = std::max(pixelWidth / info->pixelWidth, pixelHeight / info->pixelHeight);
   s = bucketScale(std::max(s, 1.f / 64));
@@ -225,84 +410,109 @@ SDL_Texture* Renderer::spriteTexture(const std::string& name, float pixelWidth, 
     w = std::max(1, static_cast<int>(w * k));
     h = std::max(1, static_cast<int>(h * k));
   }
-  const std::string key = "sprite:" + name + "@" + std::to_string(w) + "x" + std::to_string(h);
-  return cached(key, [&] { return lib.rasterise(name, w, h); });
+  const CacheKey key = spriteKey(Bucket, sprite, w, h);
+  if (TextureCache::Entry* e = sprites_.find(key, framesDrawn_)) return e->texture;
+  return keep(sprites_, key, lib.rasterise(sprite, w, h))->texture;
 }
 
 SDL_Texture* Renderer::turnedSpriteTexture(const std::string& name, int width, int height, float degrees, int& outW, int& outH) {
+  return turnedSpriteTexture(SpriteLibrary::shared().id(name), width, height, degrees, outW, outH);
+}
+
+SDL_Texture* Renderer::turnedSpriteTexture(SpriteId sprite, int width, int height, float degrees, int& outW, int& outH) {
   if (!sdl_ || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
   const float turn = std::round(degrees * 10.f) / 10.f;  // tenths of a degree
-  const std::string key = fmt::format("sprite:{}={}x{}@{:.1f}", name, width, height, turn);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    it->second.lastUsed = framesDrawn_;
-    outW = it->second.w;
-    outH = it->second.h;
-    return it->second.texture;
+  const int tenths = static_cast<int>(std::lround(std::fmod(std::fmod(turn, 360.f) + 360.f, 360.f) * 10.f)) % 3600;
+  const CacheKey key = spriteKey(Turned, sprite, width, height, tenths);
+  TextureCache::Entry* e = sprites_.find(key, framesDrawn_);
+  if (!e) {
+    if (!steadySize(key)) return nullptr;
+    SDL_Surface* turned = nullptr;
+    if (SDL_Surface* upright = SpriteLibrary::shared().rasterise(sprite, width, height)) {
+      turned = rotateSurface(*upright, turn);
+      SDL_FreeSurface(upright);
+    }
+    e = keep(sprites_, key, turned);
   }
-  auto [seen, fresh] = sizesSeen_.try_emplace(key, framesDrawn_);
-  if (fresh || seen->second >= framesDrawn_) {
-    seen->second = std::max(seen->second, framesDrawn_);
-    return nullptr;
+  outW = e->w;
+  outH = e->h;
+  return e->texture;
+}
+
+bool Renderer::steadySize(const CacheKey& key) {
+  auto [run, fresh] = sizesSeen_.try_emplace(key, SizeRun{framesDrawn_, framesDrawn_});
+  if (fresh) return false;
+  SizeRun& r = run->second;
+  // In software a size asked for again in a later frame is rasterised for it, so a still
+  // screen is drawn pixel for pixel from its second frame on. The GPU scales a nearby
+  // rasterisation well enough, so only a size that holds, frame after frame, for half a second
+  // is worth one: a sprite that grows and shrinks (breathing, a pulse) is not rasterised again
+  // at every pixel it passes.
+  if (device_ && r.last + 1 < framesDrawn_) r.first = framesDrawn_;  // a gap: the run starts again
+  r.last = framesDrawn_;
+  const bool steady = device_ ? r.last - r.first >= kSteadyFramesGpu : r.first < framesDrawn_;
+  if (!steady) return false;
+  sizesSeen_.erase(run);
+  return true;
+}
+
+SDL_Texture* Renderer::maskTexture(SpriteId sprite, int width, int height, float cutoff) {
+  if (!sdl_ || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
+  const int level = static_cast<int>(std::floor(std::clamp(cutoff * 255.f, 0.f, 255.f)));
+  const CacheKey key = spriteKey(MaskShape, sprite, width, height, level);
+  if (TextureCache::Entry* e = sprites_.find(key, framesDrawn_)) return e->texture;
+  SDL_Surface* s = SpriteLibrary::shared().rasterise(sprite, width, height);
+  if (s && SDL_LockSurface(s) == 0) {
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) row[x] = static_cast<int>(row[x] >> 24) > level ? 0xffffffffu : 0x00ffffffu;
+    }
+    SDL_UnlockSurface(s);
   }
-  sizesSeen_.erase(seen);
-  return cached(key, [&]() -> SDL_Surface* {
-    SDL_Surface* upright = SpriteLibrary::shared().rasterise(name, width, height);
-    if (!upright) return nullptr;
-    SDL_Surface* turned = rotateSurface(*upright, turn);
-    SDL_FreeSurface(upright);
-    return turned;
-  }, &outW, &outH);
+  return keep(sprites_, key, s)->texture;
 }
 
 SDL_Texture* Renderer::cached(const std::string& key, const std::function<SDL_Surface*()>& make, int* w, int* h) {
-  if (!sdl_) return nullptr;
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    Cached c;
-    if (SDL_Surface* s = make()) {
-      c.texture = SDL_CreateTextureFromSurface(sdl_, s);
-      c.w = s->w;
-      c.h = s->h;
-      SDL_FreeSurface(s);
-      if (c.texture) {
-        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        ++texturesMade_;
-      }
-    }
-    it = cache_.emplace(key, c).first;  // a failure is kept too, so it is not retried every frame
-  }
-  it->second.lastUsed = framesDrawn_;
-  if (w) *w = it->second.w;
-  if (h) *h = it->second.h;
-  return it->second.texture;
+  return labelTexture(Digest().add(std::string_view("cached")).add(key).key(), make, w, h);
 }
 
 SDL_Texture* Renderer::textureOf(const std::shared_ptr<Texture>& texture) {
   if (!texture || !sdl_) return nullptr;
-  Cached& c = owned_[texture.get()];
+  Owned& c = owned_[texture.get()];
   if (c.texture && (c.owner.expired() || c.w != texture->width() || c.h != texture->height())) {
     SDL_DestroyTexture(c.texture);
     c = {};
   }
+  const Texture& pixels = *texture;
   if (!c.texture) {
     c.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, texture->width(), texture->height());
     if (!c.texture) return nullptr;
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    if (device_) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
     c.w = texture->width();
     c.h = texture->height();
     c.owner = std::shared_ptr<void>(texture);
+    SDL_UpdateTexture(c.texture, nullptr, pixels.argb().data(), c.w * 4);
+    texture->takeAppliedChanges();  // all of it is up
+    c.version = texture->version();
+    fresh(c.texture);
   }
   if (c.version != texture->version()) {
-    SDL_UpdateTexture(c.texture, nullptr, texture->argb().data(), texture->width() * 4);
+    // only the rectangle the applies since the last upload changed
+    const PixelBox r = texture->takeAppliedChanges();
+    if (!r.empty()) {
+      const SDL_Rect rect{r.x, r.y, r.w, r.h};
+      SDL_UpdateTexture(c.texture, &rect, pixels.argb().data() + static_cast<std::size_t>(r.y) * c.w + r.x, c.w * 4);
+      fresh(c.texture);
+    }
     c.version = texture->version();
   }
-  c.lastUsed = framesDrawn_;
   return c.texture;
 }
 
 SDL_Texture* Renderer::targetOf(const std::shared_ptr<RenderTexture>& target) {
   if (!target || !sdl_) return nullptr;
-  Cached& c = owned_[target.get()];
+  Owned& c = owned_[target.get()];
   if (c.texture && (c.owner.expired() || c.w != target->width() || c.h != target->height())) {
     SDL_DestroyTexture(c.texture);
     c = {};
@@ -314,11 +524,12 @@ SDL_Texture* Renderer::targetOf(const std::shared_ptr<RenderTexture>& target) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    if (device_) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
     c.w = target->width();
     c.h = target->height();
     c.owner = std::shared_ptr<void>(target);
+    fresh(c.texture);
   }
-  c.lastUsed = framesDrawn_;
   return c.texture;
 }
 
@@ -349,6 +560,11 @@ std::shared_ptr<Texture> Renderer::readPixels(const std::shared_ptr<RenderTextur
   return out;
 }
 
+void Renderer::setCacheBudgets(std::size_t spriteBytes, std::size_t labelBytes) {
+  sprites_.setBudget(spriteBytes);
+  texts_.setBudget(labelBytes);
+}
+
 void Renderer::evict() {
   for (auto it = owned_.begin(); it != owned_.end();) {
     if (it->second.owner.expired()) {
@@ -358,16 +574,10 @@ void Renderer::evict() {
       ++it;
     }
   }
-  std::erase_if(sizesSeen_, [&](const auto& kv) { return kv.second + 2 < framesDrawn_; });
-  if (cache_.size() <= kCacheSoftLimit) return;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed + kUnusedFrames < framesDrawn_) {
-      SDL_DestroyTexture(it->second.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(sizesSeen_, [&](const auto& kv) { return kv.second.last + 2 < framesDrawn_; });
+  // (a texture let go needs no note: a new one made at its address is fresh)
+  sprites_.trim(framesDrawn_);
+  texts_.trim(framesDrawn_);
 }
 
 }  // namespace eng

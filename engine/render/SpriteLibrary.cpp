@@ -20,10 +20,21 @@ SpriteLibrary& SpriteLibrary::shared() {
   return lib;
 }
 
+SpriteLibrary::Entry& SpriteLibrary::add(std::string_view name) {
+  auto [it, fresh] = entries_.try_emplace(std::string(name));
+  Entry& e = it->second;
+  if (fresh) {
+    e.id.index = static_cast<std::int32_t>(byId_.size());
+    e.name = &it->first;
+    byId_.push_back(&e);
+  }
+  return e;
+}
+
 SpriteLibrary::Entry& SpriteLibrary::load(std::string_view name) {
   auto it = entries_.find(name);
   if (it != entries_.end()) return it->second;
-  Entry& e = entries_.try_emplace(std::string(name)).first->second;
+  Entry& e = add(name);
   const std::string rel = "art/" + std::string(name) + ".svg";
   auto path = resources::find(rel);
   if (!path) {
@@ -56,7 +67,7 @@ std::string SpriteLibrary::defineSvg(std::string_view prefix, std::string svg) {
     log::error("Sprite '{}': two different pictures share this digest; the second is left out", name);
     return {};
   }
-  Entry& e = entries_[name];
+  Entry& e = add(name);
   e.svg.assign(svg.begin(), svg.end());
   // A document cut short is refused before the rasteriser sees it (it leaks on some of them).
   const std::string_view text(svg);
@@ -75,8 +86,32 @@ const SpriteInfo* SpriteLibrary::info(std::string_view name) {
   return e.ok ? &e.info : nullptr;
 }
 
-SDL_Surface* SpriteLibrary::rasterise(std::string_view name, int width, int height) {
-  Entry& e = load(name);
+SpriteId SpriteLibrary::id(std::string_view name) {
+  if (name.empty()) return {};
+  return load(name).id;
+}
+
+const SpriteInfo* SpriteLibrary::info(SpriteId id) const {
+  if (id.index < 0 || static_cast<std::size_t>(id.index) >= byId_.size()) return nullptr;
+  const Entry& e = *byId_[static_cast<std::size_t>(id.index)];
+  return e.ok ? &e.info : nullptr;
+}
+
+const std::string& SpriteLibrary::name(SpriteId id) const {
+  static const std::string none;
+  if (id.index < 0 || static_cast<std::size_t>(id.index) >= byId_.size()) return none;
+  return *byId_[static_cast<std::size_t>(id.index)]->name;
+}
+
+SDL_Surface* SpriteLibrary::rasterise(std::string_view name, int width, int height) { return rasterise(load(name), width, height); }
+
+SDL_Surface* SpriteLibrary::rasterise(SpriteId id, int width, int height) {
+  if (id.index < 0 || static_cast<std::size_t>(id.index) >= byId_.size()) return nullptr;
+  return rasterise(*byId_[static_cast<std::size_t>(id.index)], width, height);
+}
+
+SDL_Surface* SpriteLibrary::rasterise(Entry& e, int width, int height) {
+  const std::string_view name = e.name ? std::string_view(*e.name) : std::string_view();
   if (!e.ok || width <= 0 || height <= 0) return nullptr;
   // the SVG rasteriser keeps the drawing's proportions; other shapes are stretched after
   const float scale = std::max(static_cast<float>(width) / e.info.pixelWidth, static_cast<float>(height) / e.info.pixelHeight);

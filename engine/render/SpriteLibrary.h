@@ -23,6 +23,14 @@ struct SpriteInfo {
   Vec2 size() const { return {pixelWidth / kPixelsPerUnit, pixelHeight / kPixelsPerUnit}; }
 };
 
+/// A sprite's number in the library, the same for the whole run: what the renderer keys its
+/// caches with instead of the name. A missing sprite has a number too (and no info).
+struct SpriteId {
+  std::int32_t index = -1;
+  explicit operator bool() const { return index >= 0; }
+  bool operator==(const SpriteId&) const = default;
+};
+
 class SpriteLibrary {
  public:
   /// The process's library.
@@ -32,6 +40,13 @@ class SpriteLibrary {
   const SpriteInfo* info(std::string_view name);
   /// A new ARGB surface of the sprite at this size (the caller frees it), or null.
   SDL_Surface* rasterise(std::string_view name, int width, int height);
+  /// The number of a sprite (read on first use); none for an empty name.
+  SpriteId id(std::string_view name);
+  /// The same for a number.
+  const SpriteInfo* info(SpriteId id) const;
+  SDL_Surface* rasterise(SpriteId id, int width, int height);
+  /// The name of a number (empty for none).
+  const std::string& name(SpriteId id) const;
   /// Adds a sprite drawn from SVG text made at run time (a picture built from level data) and
   /// answers its name: `prefix` followed by a digest of the text, so the same picture always
   /// gets the same name and a changed one a new name. Empty (logged) when the text is not a
@@ -45,14 +60,19 @@ class SpriteLibrary {
     bool ok = false;
     std::vector<char> svg;
     SpriteInfo info;
+    SpriteId id;
+    const std::string* name = nullptr;  // the map's own key
   };
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   Entry& load(std::string_view name);
+  Entry& add(std::string_view name);
+  SDL_Surface* rasterise(Entry& e, int width, int height);
   static bool measure(Entry& e);
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;  // entries stay put
+  std::vector<Entry*> byId_;
   std::uint64_t rasterisations_ = 0;
 };
 

@@ -16,12 +16,10 @@ Vec2 SpriteRenderer::drawSize() const {
   return info ? info->size() : Vec2{};
 }
 
-SpriteQuad SpriteRenderer::quad() const {
-  SpriteQuad q;
-  q.sprite = sprite;
+Affine SpriteRenderer::quadWorld(const SpriteInfo* info) const {
   // The quad's local space has the sprite's centre at the origin; shift for the pivot. (The
   // sizes of drawSize, with the sprite looked up once.)
-  const SpriteInfo* info = !texture && !sprite.empty() ? SpriteLibrary::shared().info(sprite) : nullptr;
+  if (texture) info = nullptr;
   const Vec2 own = texture ? Vec2{texture->width() / kPixelsPerUnit, texture->height() / kPixelsPerUnit}
                            : (info ? info->size() : Vec2{});
   const Vec2 s = size.x > 0 && size.y > 0 ? size : own;
@@ -31,7 +29,13 @@ SpriteQuad SpriteRenderer::quad() const {
   local.d = natural.y > 0 ? s.y / natural.y : 1;
   local.tx = (0.5f - pivot.x) * s.x;
   local.ty = (0.5f - pivot.y) * s.y;
-  q.world = transform().world() * local;
+  return transform().world() * local;
+}
+
+SpriteQuad SpriteRenderer::quad() const {
+  SpriteQuad q;
+  q.sprite = sprite;
+  q.world = quadWorld(!texture && !sprite.empty() ? SpriteLibrary::shared().info(sprite) : nullptr);
   q.tint = color;
   q.blend = blend;
   q.sortingLayer = sortingLayer;

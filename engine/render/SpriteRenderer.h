@@ -11,6 +11,7 @@
 namespace eng {
 
 class Texture;
+struct SpriteInfo;
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
@@ -34,6 +35,9 @@ class SpriteRenderer : public Component {
   Vec2 drawSize() const;
   /// The quad this renderer draws this frame, in the form every drawable uses.
   SpriteQuad quad() const;
+  /// The quad's map from the sprite's centred local space to the world, for the sprite of this
+  /// info (null when it draws its texture, or a sprite that is missing).
+  Affine quadWorld(const SpriteInfo* info) const;
   /// The world-space axis-aligned bounds of the drawn sprite.
   Rect bounds() const;
   /// True when a world point lies inside the drawn rectangle.

@@ -1,7 +1,8 @@
 #pragma once
 // Texture: an image kept on the CPU whose pixels the game reads and writes (painting areas,
-// cutting part of a sprite into a new one). apply() shows the changes at the next draw.
-// Register it with SpriteLibrary::addTexture to draw it by name like any sprite.
+// cutting part of a sprite into a new one). apply() shows the changes at the next draw; the
+// renderer uploads only the rectangle that setPixel, fill and copyFrom changed since the last
+// draw (all of it after a write through argb(), or an apply() with nothing recorded).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -10,6 +11,15 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+
+/// A rectangle of a texture's pixels, in rows from the top; empty when w or h is 0.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  /// The smallest box holding both.
+  PixelBox joined(const PixelBox& o) const;
+  bool operator==(const PixelBox&) const = default;
+};
 
 class Texture {
  public:
@@ -30,18 +40,29 @@ class Texture {
   /// Copies a block of another texture here, clipped to both.
   void copyFrom(const Texture& src, int srcX, int srcY, int w, int h, int dstX, int dstY);
   /// Marks the pixels changed so the next draw uploads them.
-  void apply() { ++version_; }
+  void apply();
   /// Counts the applies, so uploads happen only after a change.
   std::uint64_t version() const { return version_; }
+  /// The part changed by the applies since the last call, and starts afresh (the renderer's
+  /// upload). The whole texture when a change could not be followed.
+  PixelBox takeAppliedChanges();
 
-  /// Rows from the top, 0xAARRGGBB: what the renderer uploads.
+  /// Rows from the top, 0xAARRGGBB: what the renderer uploads. Writing through the mutable
+  /// one counts as a change of every pixel.
   const std::vector<std::uint32_t>& argb() const { return pixels_; }
-  std::vector<std::uint32_t>& argb() { return pixels_; }
+  std::vector<std::uint32_t>& argb() {
+    pending_ = whole();
+    return pixels_;
+  }
 
  private:
+  PixelBox whole() const { return {0, 0, width_, height_}; }
+  void changed(int x, int yFromBottom, int w, int h);
   int width_, height_;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t version_ = 1;
+  PixelBox pending_;  // changed, not applied yet
+  PixelBox applied_;  // applied, not uploaded yet
 };
 
 /// Packs a colour to 0xAARRGGBB and back.

@@ -15,7 +15,8 @@
 namespace eng {
 
 WorldPass::WorldPass(Renderer& renderer, Engine& engine, Camera& camera, Painter& painter, WorldView& view)
-    : renderer_(renderer), engine_(engine), camera_(camera), painter_(painter), view_(view), items_(view.items), masks_(view.masks) {
+    : renderer_(renderer), engine_(engine), camera_(camera), painter_(painter), view_(view), items_(view.items), masks_(view.masks),
+      screenPoints_(renderer.screenPoints_) {
   camPos_ = camera.transform().position().xy();
   ppu_ = camera.pixelsPerUnit();
   half_ = camera.viewPixels() * 0.5f;
@@ -42,12 +43,11 @@ bool WorldPass::screenCorners(const Item& item, Vec2 out[4], Vec2& naturalPixels
   return true;
 }
 
-void WorldPass::drawItem(const Item& item, Painter& painter) {
+void WorldPass::drawItem(const Item& item) {
   if (item.line) {
-    std::vector<Vec2> pts;
-    pts.reserve(item.triangles.size());
-    for (Vec2 p : item.triangles) pts.push_back(toScreen(p));
-    painter.triangles(nullptr, pts, {}, item.q.tint, item.q.blend);
+    screenPoints_.clear();
+    for (Vec2 p : view_.triangles(item)) screenPoints_.push_back(toScreen(p));
+    painter_.triangles(nullptr, screenPoints_, {}, item.q.tint, item.q.blend);
     return;
   }
   Vec2 corners[4], px;
@@ -58,16 +58,17 @@ void WorldPass::drawItem(const Item& item, Painter& painter) {
     y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
   }
   if (x1 < 0 || y1 < 0 || x0 > half_.x * 2 || y0 > half_.y * 2) return;  // off the view
-  if (!item.texture && !item.q.flipX && !item.q.flipY && drawTurned(item, corners, painter)) return;
+  // Software turns a sprite best from a rasterisation turned once; the GPU turns it as it draws.
+  if (!painter_.gpu() && !item.texture && !item.q.flipX && !item.q.flipY && drawTurned(item, corners)) return;
   SDL_Texture* tex = item.texture ? renderer_.textureOf(item.texture) : renderer_.spriteTexture(item.q.sprite, px.x, px.y);
   if (!tex) return;
   UvRect uv;
   if (item.q.flipX) std::swap(uv.u0, uv.u1);
   if (item.q.flipY) std::swap(uv.v0, uv.v1);
-  painter.quad(tex, corners, uv, item.q.tint, item.q.blend);
+  painter_.quad(tex, corners, uv, item.q.tint, item.q.blend);
 }
 
-bool WorldPass::drawTurned(const Item& item, const Vec2 corners[4], Painter& painter) {
+bool WorldPass::drawTurned(const Item& item, const Vec2 corners[4]) {
   const Vec2 ex = corners[1] - corners[0], ey = corners[3] - corners[0];
   const float w = ex.length(), h = ey.length();
   if (w < 1 || h < 1) return false;
@@ -80,15 +81,19 @@ bool WorldPass::drawTurned(const Item& item, const Vec2 corners[4], Painter& pai
   if (!tex || tw <= 0 || th <= 0) return false;
   const Vec2 c = (corners[0] + corners[2]) * 0.5f, half{tw * 0.5f, th * 0.5f};
   const Vec2 box[4] = {c - half, {c.x + half.x, c.y - half.y}, c + half, {c.x - half.x, c.y + half.y}};
-  painter.quad(tex, box, {}, item.q.tint, item.q.blend);
+  painter_.quad(tex, box, {}, item.q.tint, item.q.blend);
   return true;
 }
 
-std::vector<int> WorldPass::masksFor(const Item& item) const {
-  std::vector<int> out;
-  for (std::size_t i = 0; i < masks_.size(); ++i)
-    if (masks_[i].mask->affects(item.q.sortingLayer, item.q.sortingOrder)) out.push_back(static_cast<int>(i));
-  return out;
+bool WorldPass::sameMasks(const Item& a, const Item& b) const {
+  for (const WorldMask& m : masks_)
+    if (m.mask->affects(a.q.sortingLayer, a.q.sortingOrder) != m.mask->affects(b.q.sortingLayer, b.q.sortingOrder)) return false;
+  return true;
+}
+
+bool WorldPass::anyMask(const Item& item) const {
+  return std::any_of(masks_.begin(), masks_.end(),
+                     [&](const WorldMask& m) { return m.mask->affects(item.q.sortingLayer, item.q.sortingOrder); });
 }
 
 void WorldPass::draw() {
@@ -96,26 +101,47 @@ void WorldPass::draw() {
   while (i < items_.size()) {
     const Item& it = items_[i];
     if (it.mask == MaskInteraction::None) {
-      drawItem(it, painter_);
+      drawItem(it);
       ++i;
       continue;
     }
     // a run of neighbours clipped by the same masks the same way is composed at once
-    const std::vector<int> set = masksFor(it);
     std::size_t j = i + 1;
-    while (j < items_.size() && items_[j].mask == it.mask && masksFor(items_[j]) == set) ++j;
-    drawMasked(i, j, set, it.mask == MaskInteraction::VisibleInsideMask);
+    while (j < items_.size() && items_[j].mask == it.mask && sameMasks(items_[j], it)) ++j;
+    drawMasked(i, j, it.mask == MaskInteraction::VisibleInsideMask);
     i = j;
   }
 }
 
-void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector<int>& masks, bool inside) {
-  if (masks.empty()) {
+void WorldPass::drawMaskShape(const WorldMask& mk) {
+  Item shape;
+  shape.q.sprite = mk.sprite;
+  const SpriteInfo* info = SpriteLibrary::shared().info(mk.sprite);
+  Affine scale;
+  if (info && info->size().x > 0 && info->size().y > 0) {
+    scale.a = mk.size.x / info->size().x;
+    scale.d = mk.size.y / info->size().y;
+  }
+  shape.q.world = mk.world * scale;
+  if (!painter_.gpu()) {
+    drawItem(shape);  // its alpha is compared with the cutoff when the run is composed
+    return;
+  }
+  // On the GPU the shape multiplies the content's alpha: its rasterisation is cut at the mask's
+  // cutoff to fully covered or open.
+  Vec2 corners[4], px;
+  if (!screenCorners(shape, corners, px)) return;
+  SDL_Texture* tex = renderer_.maskTexture(mk.sprite, static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+                                           mk.mask->alphaCutoff);
+  if (tex) painter_.quad(tex, corners, {}, Color::white(), BlendMode::Normal);
+}
+
+void WorldPass::drawMasked(std::size_t begin, std::size_t end, bool inside) {
+  if (!anyMask(items_[begin])) {
     if (!inside)
-      for (std::size_t k = begin; k < end; ++k) drawItem(items_[k], painter_);
+      for (std::size_t k = begin; k < end; ++k) drawItem(items_[k]);
     return;  // inside no mask at all: nothing shows
   }
-  SDL_Renderer* sdl = painter_.sdl();
   const int W = static_cast<int>(half_.x * 2), H = static_cast<int>(half_.y * 2);
   // the pixels the run can touch
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -123,7 +149,7 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
     const Item& it = items_[k];
     auto grow = [&](Vec2 p) { x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y); };
     if (it.line) {
-      for (Vec2 p : it.triangles) grow(toScreen(p));
+      for (Vec2 p : view_.triangles(it)) grow(toScreen(p));
     } else {
       Vec2 c[4], px;
       if (screenCorners(it, c, px))
@@ -133,63 +159,22 @@ void WorldPass::drawMasked(std::size_t begin, std::size_t end, const std::vector
   const int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   const int ix1 = std::min(W, static_cast<int>(std::ceil(x1))), iy1 = std::min(H, static_cast<int>(std::ceil(y1)));
   if (ix1 <= ix0 || iy1 <= iy0) return;
-  const int bw = ix1 - ix0, bh = iy1 - iy0;
-  const SDL_Rect box{ix0, H - iy1, bw, bh};
+  const float box[4] = {static_cast<float>(ix0), static_cast<float>(H - iy1), static_cast<float>(ix1 - ix0), static_cast<float>(iy1 - iy0)};
+  DrawList& list = painter_.list();
 
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-  SDL_Texture* scratch = renderer_.scratchTarget(W, H);
-  if (!scratch) return;
-  SDL_SetRenderTarget(sdl, scratch);
-  Painter p(sdl, H);
-  auto clearBox = [&] {  // only the box is read back, so only the box is cleared
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-    SDL_RenderFillRect(sdl, &box);
-  };
-  std::vector<std::uint32_t> cover(static_cast<std::size_t>(bw) * bh), pixels(static_cast<std::size_t>(bw) * bh);
-
-  clearBox();
-  for (int m : masks) {
-    const WorldMask& mk = masks_[static_cast<std::size_t>(m)];
-    Item shape;
-    shape.q.sprite = mk.mask->sprite;
-    const SpriteInfo* info = SpriteLibrary::shared().info(mk.mask->sprite);
-    Affine scale;
-    if (info && info->size().x > 0 && info->size().y > 0) {
-      scale.a = mk.size.x / info->size().x;
-      scale.d = mk.size.y / info->size().y;
-    }
-    shape.q.world = mk.world * scale;
-    drawItem(shape, p);
+  std::copy(box, box + 4, list.add(DrawCommand::Kind::MaskBegin).rect);
+  const SpriteMask* first = nullptr;
+  for (const WorldMask& mk : masks_) {
+    if (!mk.mask->affects(items_[begin].q.sortingLayer, items_[begin].q.sortingOrder)) continue;
+    if (!first) first = mk.mask;
+    drawMaskShape(mk);
   }
-  SDL_RenderReadPixels(sdl, &box, SDL_PIXELFORMAT_ARGB8888, cover.data(), bw * 4);
-
-  clearBox();
-  for (std::size_t k = begin; k < end; ++k) drawItem(items_[k], p);
-  SDL_RenderReadPixels(sdl, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), bw * 4);
-
-  const float cutoff = masks_[static_cast<std::size_t>(masks.front())].mask->alphaCutoff * 255.f;
-  for (std::size_t k = 0; k < pixels.size(); ++k) {
-    const std::uint32_t px = pixels[k];
-    std::uint32_t a = px >> 24;
-    if (a == 0) continue;
-    const bool covered = static_cast<float>(cover[k] >> 24) > cutoff;
-    if (covered != inside) {
-      pixels[k] = 0;
-      continue;
-    }
-    // drawn over clear, the colour was weighted by alpha: undo it for the final blend
-    auto un = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
-    pixels[k] = a << 24 | un((px >> 16) & 0xff) << 16 | un((px >> 8) & 0xff) << 8 | un(px & 0xff);
-  }
-  SDL_SetRenderTarget(sdl, previous);
-  SDL_Texture* composed = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bw, bh);
-  if (!composed) return;
-  SDL_UpdateTexture(composed, nullptr, pixels.data(), bw * 4);
-  SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(sdl, composed, nullptr, &box);
-  SDL_RenderFlush(sdl);
-  SDL_DestroyTexture(composed);
+  std::copy(box, box + 4, list.add(DrawCommand::Kind::MaskContent).rect);
+  for (std::size_t k = begin; k < end; ++k) drawItem(items_[k]);
+  DrawCommand& close = list.add(DrawCommand::Kind::MaskEnd);
+  std::copy(box, box + 4, close.rect);
+  close.on = inside;
+  close.cutoff = static_cast<std::uint8_t>(std::floor(std::clamp(first->alphaCutoff * 255.f, 0.f, 255.f)));
 }
 
 }  // namespace eng

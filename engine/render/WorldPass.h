@@ -1,7 +1,7 @@
 #pragma once
-// One camera's drawing of the world with the software renderer: takes what the camera sees from
-// the WorldRegistry (sorted by layer, order and depth) and draws it, clipping the renderers
-// that ask for a mask.
+// One camera's drawing of the world: takes what the camera sees from the WorldRegistry (sorted
+// by layer, order and depth) and records it with the painter, a masked run of neighbours as one
+// composed group (see DrawPlayer).
 #include <memory>
 #include <vector>
 
@@ -28,11 +28,14 @@ class WorldPass {
   using Item = WorldItem;
   Vec2 toScreen(Vec2 world) const;
   bool screenCorners(const Item& item, Vec2 out[4], Vec2& naturalPixels) const;
-  void drawItem(const Item& item, Painter& painter);
+  void drawItem(const Item& item);
+  void drawMaskShape(const WorldMask& mask);
   /// Draws a turned sprite from a rasterisation turned once; false when there is none yet.
-  bool drawTurned(const Item& item, const Vec2 corners[4], Painter& painter);
-  void drawMasked(std::size_t begin, std::size_t end, const std::vector<int>& masks, bool inside);
-  std::vector<int> masksFor(const Item& item) const;
+  bool drawTurned(const Item& item, const Vec2 corners[4]);
+  void drawMasked(std::size_t begin, std::size_t end, bool inside);
+  /// True when the same masks act on both items.
+  bool sameMasks(const Item& a, const Item& b) const;
+  bool anyMask(const Item& item) const;
 
   Renderer& renderer_;
   Engine& engine_;
@@ -43,6 +46,7 @@ class WorldPass {
   WorldView& view_;
   std::vector<Item>& items_;
   std::vector<WorldMask>& masks_;
+  std::vector<Vec2>& screenPoints_;  // a line's triangles on screen, kept by the renderer
 };
 
 }  // namespace eng

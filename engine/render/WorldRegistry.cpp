@@ -29,6 +29,10 @@ class ItemSink : public DrawSink {
 
 }  // namespace
 
+WorldQuad::WorldQuad(const SpriteQuad& q)
+    : sprite(SpriteLibrary::shared().id(q.sprite)), world(q.world), tint(q.tint), blend(q.blend), sortingLayer(q.sortingLayer),
+      sortingOrder(q.sortingOrder), depth(q.depth), flipX(q.flipX), flipY(q.flipY) {}
+
 // A component that is more than one kind counts as the first of sprite, line, mask, drawable.
 int WorldRegistry::describeDrawable(Component& c, void*& facet) {
   if (dynamic_cast<SpriteRenderer*>(&c)) return Sprite;
@@ -49,6 +53,8 @@ WorldRegistry::WorldRegistry(Engine& engine)
 void WorldRegistry::collect(const Camera& camera, WorldView& out) {
   out.items.clear();
   out.masks.clear();
+  out.points.clear();
+  SpriteLibrary& lib = SpriteLibrary::shared();
   // A copy of the members: a Drawable's collectDraws is code of its own.
   const auto live = drawables_.members();
   members_.assign(live.begin(), live.end());
@@ -64,7 +70,15 @@ void WorldRegistry::collect(const Camera& camera, WorldView& out) {
         auto& sr = static_cast<SpriteRenderer&>(c);
         if (sr.sprite.empty() && !sr.texture) break;
         WorldItem& it = out.items.emplace_back();
-        it.q = sr.quad();
+        if (!sr.texture) it.q.sprite = lib.id(sr.sprite);
+        it.q.world = sr.quadWorld(lib.info(it.q.sprite));
+        it.q.tint = sr.color;
+        it.q.blend = sr.blend;
+        it.q.sortingLayer = sr.sortingLayer;
+        it.q.sortingOrder = sr.sortingOrder;
+        it.q.depth = o.transform().position().z;
+        it.q.flipX = sr.flipX;
+        it.q.flipY = sr.flipY;
         it.texture = sr.texture;
         it.mask = sr.maskInteraction;
         it.sequence = sequence++;
@@ -74,7 +88,9 @@ void WorldRegistry::collect(const Camera& camera, WorldView& out) {
         auto& lr = static_cast<LineRenderer&>(c);
         WorldItem& it = out.items.emplace_back();
         it.line = true;
-        it.triangles = lr.triangulate();
+        it.first = static_cast<std::uint32_t>(out.points.size());
+        lr.triangulate(out.points);
+        it.count = static_cast<std::uint32_t>(out.points.size()) - it.first;
         it.q.tint = lr.color;
         it.q.blend = lr.blend;
         it.q.sortingLayer = lr.sortingLayer;
@@ -86,13 +102,14 @@ void WorldRegistry::collect(const Camera& camera, WorldView& out) {
       case Mask: {
         auto& mk = static_cast<SpriteMask&>(c);
         if (mk.sprite.empty()) break;
-        const SpriteInfo* info = SpriteLibrary::shared().info(mk.sprite);
+        const SpriteId id = lib.id(mk.sprite);
+        const SpriteInfo* info = lib.info(id);
         if (!info) break;
         const Vec2 size = (mk.size.x > 0 && mk.size.y > 0) ? mk.size : info->size();
         Affine local;
         local.tx = (0.5f - mk.pivot.x) * size.x;
         local.ty = (0.5f - mk.pivot.y) * size.y;
-        out.masks.push_back({&mk, o.transform().world() * local, size});
+        out.masks.push_back({&mk, id, o.transform().world() * local, size});
         break;
       }
       case Custom:
@@ -107,7 +124,7 @@ void WorldRegistry::sort(std::vector<WorldItem>& items) {
   // Sorted by small keys, then moved into place once: items are large.
   keys_.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const SpriteQuad& q = items[i].q;
+    const WorldQuad& q = items[i].q;
     keys_.push_back({q.sortingLayer, q.sortingOrder, q.depth, items[i].sequence, static_cast<std::uint32_t>(i)});
   }
   std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {

@@ -6,11 +6,13 @@
 // units and independent of how they are drawn, so any drawing back end (the software
 // renderer's WorldPass today) draws from the same view.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
@@ -19,11 +21,27 @@ class Camera;
 class SpriteMask;
 class Texture;
 
-/// One thing a camera draws: a sprite quad (a sprite by name, or a CPU texture) or a line.
+/// A sprite quad as the view keeps it: the sprite by its number, so gathering a frame copies
+/// no names.
+struct WorldQuad {
+  SpriteId sprite;
+  Affine world;  ///< maps the sprite's local space (world units, centred) to the world
+  Color tint = Color::white();
+  BlendMode blend = BlendMode::Normal;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  float depth = 0;  ///< smaller z is nearer the viewer
+  bool flipX = false, flipY = false;
+
+  WorldQuad() = default;
+  WorldQuad(const SpriteQuad& q);  // NOLINT: a drawable's quad becomes an item as it is
+};
+
+/// One thing a camera draws: a sprite quad (a sprite, or a CPU texture) or a line.
 struct WorldItem {
-  SpriteQuad q;                      ///< a line uses its tint, blend and sorting keys
+  WorldQuad q;                       ///< a line uses its tint, blend and sorting keys
   std::shared_ptr<Texture> texture;  ///< drawn instead of q.sprite when set
-  std::vector<Vec2> triangles;       ///< a line's, three world points each
+  std::uint32_t first = 0, count = 0;  ///< a line's triangles: WorldView::points[first, first + count)
   bool line = false;
   MaskInteraction mask = MaskInteraction::None;
   int sequence = 0;  ///< hierarchy order, for equal sorting keys
@@ -32,6 +50,7 @@ struct WorldItem {
 /// A sprite mask's shape in the world.
 struct WorldMask {
   const SpriteMask* mask = nullptr;
+  SpriteId sprite;
   Affine world;  ///< maps the mask sprite's centred local space to the world
   Vec2 size;     ///< world units
 };
@@ -41,6 +60,10 @@ struct WorldMask {
 struct WorldView {
   std::vector<WorldItem> items;
   std::vector<WorldMask> masks;
+  std::vector<Vec2> points;  ///< the lines' triangles, three world points each
+
+  /// A line item's triangles.
+  std::span<const Vec2> triangles(const WorldItem& line) const { return {points.data() + line.first, line.count}; }
 };
 
 class WorldRegistry : public Service {

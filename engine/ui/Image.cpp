@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -109,24 +110,27 @@ void Image::draw(UiDrawContext& ctx, Rect screen) {
   const float start = kOrigins[std::clamp(fillOrigin, 0, 3)];
   const float sign = fillClockwise ? -1.f : 1.f;
   const float sweep = amount * kTau;
-  std::vector<float> ts;  // sweep parameters in [0, sweep]
   constexpr int kSteps = 48;
-  for (int i = 0; i <= kSteps; ++i) ts.push_back(sweep * i / kSteps);
+  std::array<float, kSteps + 1 + 4> ts;  // sweep parameters in [0, sweep]: the steps and the corners passed
+  std::size_t n = 0;
+  for (int i = 0; i <= kSteps; ++i) ts[n++] = sweep * i / kSteps;
   const float cornerAngles[4] = {std::atan2(-r.h, -r.w), std::atan2(-r.h, r.w), std::atan2(r.h, r.w), std::atan2(r.h, -r.w)};
   for (float ca : cornerAngles) {
     float t = std::fmod((ca - start) * sign + 2 * kTau, kTau);
-    if (t < sweep) ts.push_back(t);
+    if (t < sweep) ts[n++] = t;
   }
-  std::sort(ts.begin(), ts.end());
-  std::vector<Vec2> pts, uvs;
+  std::sort(ts.begin(), ts.begin() + static_cast<std::ptrdiff_t>(n));
+  std::array<Vec2, 3 * (kSteps + 4)> pts, uvs;
+  std::size_t m = 0;
   const Vec2 centre = r.center();
   auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.w, (p.y - r.y) / r.h}; };
-  for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < n; ++i) {
     const Vec2 a = rayToEdge(r, start + sign * ts[i]), b = rayToEdge(r, start + sign * ts[i + 1]);
-    pts.insert(pts.end(), {centre, a, b});
-    uvs.insert(uvs.end(), {uvOf(centre), uvOf(a), uvOf(b)});
+    pts[m] = centre, pts[m + 1] = a, pts[m + 2] = b;
+    uvs[m] = uvOf(centre), uvs[m + 1] = uvOf(a), uvs[m + 2] = uvOf(b);
+    m += 3;
   }
-  ctx.painter.triangles(tex, pts, uvs, c, blend);
+  ctx.painter.triangles(tex, std::span<const Vec2>(pts.data(), m), std::span<const Vec2>(uvs.data(), m), c, blend);
 }
 
 }  // namespace eng

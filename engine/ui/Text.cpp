@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -22,7 +20,7 @@ TextAlign horizontal(TextAnchor a) {
 LabelSpec Text::spec(float scale, Rect r) const {
   LabelSpec s;
   s.text = text;
-  s.style.size = std::round(fontSize * scale);
+  s.style.size = drawnPixels(scale, r);
   s.style.color = {color.r, color.g, color.b, 1};
   s.style.bold = bold;
   s.rich = richText;
@@ -30,24 +28,32 @@ LabelSpec Text::spec(float scale, Rect r) const {
   s.align = horizontal(alignment);
   s.lineSpacing = lineSpacing;
   s.faceSprite = faceTexture;
-  if (minFontSize > 0 && minFontSize < fontSize && r.w > 0 && r.h > 0) s.style.size = fittedPixels(s, scale, r);
   return s;
 }
 
-float Text::fittedPixels(LabelSpec s, float scale, Rect r) const {
+float Text::drawnPixels(float scale, Rect r) const {
+  const float natural = std::round(fontSize * scale);
+  if (!(minFontSize > 0 && minFontSize < fontSize && r.w > 0 && r.h > 0)) return natural;
   // Laid out first (wrapped to more lines when it may), made smaller only when that is not
   // enough; the answer is kept until what it depends on changes.
-  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", s.text, fontSize, minFontSize, scale, r.w, r.h, bold, wrap);
-  if (key == fitKey_) return fitPixels_;
+  if (fit_.valid && fit_.text == text && fit_.fontSize == fontSize && fit_.minFontSize == minFontSize && fit_.scale == scale &&
+      fit_.w == r.w && fit_.h == r.h && fit_.bold == bold && fit_.wrap == wrap)
+    return fit_.pixels;
+  LabelSpec s;
+  s.text = text;
+  s.style.bold = bold;
+  s.rich = richText;
+  s.wrapWidth = wrap ? std::floor(r.w) : 0;
+  s.align = horizontal(alignment);
+  s.lineSpacing = lineSpacing;
   const float smallest = std::round(minFontSize * scale);
-  float size = s.style.size;
+  float size = natural;
   for (;; size = std::max(smallest, size - std::max(1.f, std::round(2 * scale)))) {
     s.style.size = size;
     const Vec2 m = Fonts::shared().measure(s);
     if ((m.x <= std::floor(r.w) && m.y <= r.h) || size <= smallest) break;
   }
-  fitKey_ = key;
-  fitPixels_ = size;
+  fit_ = {text, fontSize, minFontSize, scale, r.w, r.h, bold, wrap, true, size};
   return size;
 }
 
@@ -56,12 +62,15 @@ void Text::draw(UiDrawContext& ctx, Rect r) {
   r = upright(r);
   const Color c = finalColor(ctx.alpha);
   if (c.a <= 0) return;
-  const LabelSpec s = spec(ctx.scale, r);
-  const std::string key = fmt::format("text:{}|{}|{}|{}|{}|{}|{}|{:.3f},{:.3f},{:.3f}|{}", s.style.size, s.wrapWidth,
-                                      static_cast<int>(s.align), s.style.bold, s.rich, s.lineSpacing, s.faceSprite,
-                                      s.style.color.r, s.style.color.g, s.style.color.b, s.text);
+  // The label's texture is found by a digest of everything it shows (colours to a thousandth,
+  // as a fade of the tint alone never lays it out again); only a new one is laid out.
+  auto milli = [](float v) { return static_cast<int>(std::lround(v * 1000.f)); };
+  Digest key;
+  key.add(std::string_view("text")).add(drawnPixels(ctx.scale, r)).add(wrap ? std::floor(r.w) : 0.f);
+  key.add(static_cast<int>(horizontal(alignment))).add(bold).add(richText).add(lineSpacing).add(faceTexture);
+  key.add(milli(color.r)).add(milli(color.g)).add(milli(color.b)).add(text);
   int w = 0, h = 0;
-  SDL_Texture* tex = ctx.renderer.cached(key, [&] { return Fonts::shared().render(s); }, &w, &h);
+  SDL_Texture* tex = ctx.renderer.labelTexture(key.key(), [&] { return Fonts::shared().render(spec(ctx.scale, r)); }, &w, &h);
   if (!tex || w <= 0 || h <= 0) return;
   Vec2 corners[4];
   turnedCorners(drawnRect(r, w, h), corners);

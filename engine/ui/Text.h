@@ -37,9 +37,16 @@ class Text : public Graphic {
 
  private:
   LabelSpec spec(float scale, Rect screen) const;
-  float fittedPixels(LabelSpec s, float scale, Rect screen) const;
-  mutable std::string fitKey_;
-  mutable float fitPixels_ = 0;
+  /// The pixel size drawn: the font size at the canvas's scale, made smaller to fit when allowed.
+  float drawnPixels(float scale, Rect screen) const;
+  // The last fitted size and what it was found for, so a steady label is laid out once.
+  struct Fit {
+    std::string text;
+    float fontSize = 0, minFontSize = 0, scale = 0, w = 0, h = 0;
+    bool bold = false, wrap = false, valid = false;
+    float pixels = 0;
+  };
+  mutable Fit fit_;
 };
 
 }  // namespace eng

@@ -136,12 +136,14 @@ void UiSystem::evaluate() {
   }
 }
 
-void UiSystem::walk(const std::function<void(const UiVisit&)>& visit) {
+template <class Visit> void UiSystem::visitAll(Visit&& visit) {
   if (stale()) rebuild();
   evaluate();
+  // canvases by sorting order, equal ones as registered (an insertion sort: a few canvases, no buffer)
   sorted_ = ranges_;
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const CanvasRange& a, const CanvasRange& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
+  for (std::size_t i = 1; i < sorted_.size(); ++i)
+    for (std::size_t j = i; j > 0 && sorted_[j].canvas->sortingOrder < sorted_[j - 1].canvas->sortingOrder; --j)
+      std::swap(sorted_[j], sorted_[j - 1]);
   for (const CanvasRange& range : sorted_) {
     const float scale = range.canvas->scaleFactor();
     for (std::uint32_t i = range.begin; i < range.end; ++i) {
@@ -153,11 +155,13 @@ void UiSystem::walk(const std::function<void(const UiVisit&)>& visit) {
   }
 }
 
+void UiSystem::walk(const std::function<void(const UiVisit&)>& visit) { visitAll(visit); }
+
 void UiSystem::drawOverlay(Painter& painter) {
   Renderer& renderer = engine_.service<Renderer>();
   const Rect* lastClip = nullptr;
   painter.setClip(nullptr);
-  walk([&](const UiVisit& v) {
+  visitAll([&](const UiVisit& v) {
     if (v.clip != lastClip || v.clip) painter.setClip(v.clip);
     lastClip = v.clip;
     UiDrawContext ctx{renderer, painter, v.scale, v.alpha};
@@ -168,7 +172,7 @@ void UiSystem::drawOverlay(Painter& painter) {
 
 void UiSystem::collect(const HitQuery& query, std::vector<Hit>& out) {
   int sequence = 0;
-  walk([&](const UiVisit& v) {
+  visitAll([&](const UiVisit& v) {
     ++sequence;
     if (!v.graphic.raycastTarget || !v.blocksRaycasts) return;
     if (v.clip && !v.clip->contains(query.screen)) return;

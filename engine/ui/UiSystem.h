@@ -73,6 +73,8 @@ class UiSystem : public Service, public OverlayPass, public HitTester {
   void rebuild();
   bool stale() const;
   void evaluate();
+  /// The walk, for any function (the frame's own visits go through no std::function).
+  template <class Visit> void visitAll(Visit&& visit);
 
   Engine& engine_;
   ComponentRegistry& canvases_;

@@ -150,12 +150,13 @@ TEST(MonkeyCommand, StartSceneThatDidNotOpenFailsTheRun) {
     bool developer;
     int code;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"Cast", false, 1},  // a developer scene without --dev
       {"Cast", true, 0},   // the same scene with it
       {"NoSuchScene", false, 1},
-      {test::unbuiltGamePlace(), false, 1},  // a game's place, not built yet
+      {"9999", false, 1},  // a build index that holds nothing
   };
+  if (const std::string unbuilt = test::unbuiltGamePlace(); !unbuilt.empty()) cases.push_back({unbuilt, false, 1});  // a game not built yet
   for (const Case& c : cases) {
     app::Options o;
     o.headless = true;

@@ -73,7 +73,7 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d) {
 std::vector<Drawn> drawnBy(const eng::WorldView& view) {
   std::vector<Drawn> out;
   for (const eng::WorldItem& it : view.items)
-    out.push_back({it.q.sprite, it.q.world.tx, it.q.world.ty, it.q.sortingOrder, it.sequence, it.line});
+    out.push_back({eng::SpriteLibrary::shared().name(it.q.sprite), it.q.world.tx, it.q.world.ty, it.q.sortingOrder, it.sequence, it.line});
   return out;
 }
 

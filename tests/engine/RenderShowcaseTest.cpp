@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "games/Showcase/ClickCounter.h"
 #include "games/Showcase/ShowcaseScene.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/Headless.h"
 #include "tests/support/Scenes.h"
 
@@ -133,6 +134,19 @@ TEST_F(RenderShowcase, UnchangedFramesReuseRasterisedSpritesAndLabels) {
   }
   EXPECT_EQ(renderer().texturesMade(), textures);
   EXPECT_EQ(eng::SpriteLibrary::shared().rasterisations(), raster);
+}
+
+// Sprites and labels are found by keys of numbers, the frame's list keeps its storage: a
+// steady frame asks the heap for nothing.
+TEST_F(RenderShowcase, ASteadyFrameIsDrawnWithoutTheHeap) {
+  renderer().renderNow();
+  std::size_t allocations = 0;
+  {
+    test::AllocationScope count;
+    for (int i = 0; i < 3; ++i) renderer().renderNow();
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(RenderShowcase, ScreenshotIsAPngOfTheScreenSize) {

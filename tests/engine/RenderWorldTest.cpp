@@ -171,6 +171,54 @@ TEST_F(RenderWorld, CpuTexturePixelsShowAfterApply) {
   EXPECT_EQ(tex->pixel(-1, 5), Color::clear());
 }
 
+// A painted texture is uploaded again only where the applies since the last draw changed it
+// (rows from the top); a write the texture cannot follow sends all of it.
+TEST(TextureChanges, TheAppliedChangesAreTheRectangleToUploadAgain) {
+  eng::Texture source(10, 10, Color::rgb(0x0000FF));
+  struct Case {
+    const char* what;
+    void (*edit)(eng::Texture&, const eng::Texture&);
+    eng::PixelBox box;
+  };
+  const Case cases[] = {
+      {"a block filled", [](eng::Texture& t, const eng::Texture&) { t.fill(10, 20, 5, 4, Color::white()); }, {10, 76, 5, 4}},
+      {"a fill clipped to the texture", [](eng::Texture& t, const eng::Texture&) { t.fill(-5, 95, 10, 10, Color::white()); }, {0, 0, 5, 5}},
+      {"two pixels, one box", [](eng::Texture& t, const eng::Texture&) { t.setPixel(1, 1, Color::white()), t.setPixel(8, 3, Color::white()); }, {1, 96, 8, 3}},
+      {"a copy", [](eng::Texture& t, const eng::Texture& s) { t.copyFrom(s, 0, 0, 10, 10, 50, 0); }, {50, 90, 10, 10}},
+      {"a write through argb()", [](eng::Texture& t, const eng::Texture&) { t.argb()[5] = 0; }, {0, 0, 100, 100}},
+      {"an apply with nothing recorded", [](eng::Texture&, const eng::Texture&) {}, {0, 0, 100, 100}},
+  };
+  for (const Case& c : cases) {
+    eng::Texture t(100, 100);
+    t.takeAppliedChanges();
+    c.edit(t, source);
+    EXPECT_TRUE(t.takeAppliedChanges().empty()) << c.what << ": nothing is uploaded before apply";
+    t.apply();
+    EXPECT_EQ(t.takeAppliedChanges(), c.box) << c.what;
+    EXPECT_TRUE(t.takeAppliedChanges().empty()) << c.what << ": taken once";
+  }
+}
+
+TEST_F(RenderWorld, APaintedTextureShowsEveryChangeUploadedPartByPart) {
+  auto tex = std::make_shared<eng::Texture>(100, 100, Color::rgb(0xFF0000));
+  Object::create("Painted").add<eng::SpriteRenderer>().texture = tex;
+  renderer().renderNow();
+  const eng::Texture blue(20, 20, Color::rgb(0x0000FF));
+  tex->fill(5, 5, 10, 10, Color::rgb(0x00FF00));
+  tex->apply();
+  renderer().renderNow();
+  tex->setPixel(90, 80, Color::white());
+  tex->copyFrom(blue, 0, 0, 20, 20, 60, 10);
+  tex->apply();
+  tex->fill(30, 60, 8, 8, Color::rgb(0xFFFF00));
+  tex->apply();
+  renderer().renderNow();
+  int wrong = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) wrong += !near(renderer().pixel(617 + x, 325 + y), tex->pixel(x, y));
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RenderWorld, TextureCopiedFromASprite) {
   auto box = eng::Texture::fromSprite("showcase/box");
   ASSERT_TRUE(box);

@@ -8,9 +8,10 @@
 
 namespace qv::tools {
 
-/// The quality the narration is encoded at (Vorbis' scale, -0.1 to 1): about 36 kbit/s for
-/// espeak-ng's mono speech at 22050 Hz, with nothing audible lost from a synthetic voice.
-constexpr float kNarrationQuality = 0.0f;
+/// The quality the narration is encoded at (Vorbis' scale, -0.1 to 1), the lowest: about
+/// 32 kbit/s for espeak-ng's mono speech at 22050 Hz, with nothing audible lost from a
+/// synthetic voice, and the nine languages' twenty games within 25 MB.
+constexpr float kNarrationQuality = -0.1f;
 
 /// What an Ogg Vorbis file holds.
 struct OggInfo {

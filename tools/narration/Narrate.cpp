@@ -75,7 +75,7 @@ NarrateResult narrateLanguage(const Voice& voice, const std::string& language, c
   const auto previous = readManifest(manifestPath);
   // The first word changes when the way clips are made changes, so every clip is made again.
   const std::string how =
-      "v3 " + voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
+      "v4 " + voice.name + " " + std::to_string(voice.rate) + " " + std::to_string(voice.pitch) + "\t";
 
   std::ostringstream manifest;
   std::set<std::string> wanted;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,7 +16,10 @@ namespace {
 
 constexpr ScreenSize kReference{1334, 750};
 constexpr int kMaxFrameHeight = 1080;  // software drawing stays fast in fullscreen on big screens
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 bool mapKey(SDL_Keycode k, Key& out) {
   if (k >= SDLK_a && k <= SDLK_z) {
@@ -45,7 +51,7 @@ bool mapKey(SDL_Keycode k, Key& out) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -76,22 +82,31 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
   // Hidden until the first frame is ready (see present): the window never shows empty while the
   // renderer starts and the first scene is built.
   p->window_ = SDL_CreateWindow("Quorvalen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kReference.width, kReference.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!p->window_) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, 320, 180);
-  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!p->renderer_) {
     error = std::string("the window cannot be drawn in (") + SDL_GetError() + ")";
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(p->renderer_, &info);
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  p->gpu_ = options.gpu && accelerated;
+  if (options.gpu && !accelerated)
+    log::info("Drawing in software: the window has no accelerated renderer ({})", info.name ? info.name : "none");
+  log::info("Window renderer: {}{}, frames drawn {}", info.name ? info.name : "?",
+            info.flags & SDL_RENDERER_PRESENTVSYNC ? " with vsync" : "", p->gpu_ ? "on the GPU" : "in software");
   SDL_DisableScreenSaver();
   p->openController();
   p->refit();
-  p->lastCounter_ = SDL_GetPerformanceCounter();
   return p;
 }
 
@@ -113,7 +128,9 @@ void SdlPlatform::openController() {
 void SdlPlatform::refit() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  letterbox_ = fitLetterbox(w, h, kReference, kMaxFrameHeight);
+  // the GPU draws the frame at the window's own size; software keeps to a size it draws fast
+  letterbox_ = fitLetterbox(w, h, kReference, gpu_ ? INT_MAX : kMaxFrameHeight);
+  redraw_ = true;
 }
 
 Vec2 SdlPlatform::windowToScreen(float x, float y) const {
@@ -125,24 +142,19 @@ Vec2 SdlPlatform::windowToScreen(float x, float y) const {
 }
 
 double SdlPlatform::nextFrameSeconds() {
-  Uint64 now = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  double dt = static_cast<double>(now - lastCounter_) / freq;
+  double now = secondsNow();
   if (!shown_) {
     // The first frame is drawn at once: it waits for no frame before it. Should it never have
     // reached the screen, the window still shows from the second frame on.
     if (++framesHidden_ > 1) show();
-    lastCounter_ = now;
+    pacer_.begin(now);
     return kFrameSeconds;
   }
-  if (dt < kFrameSeconds) {
-    // without vsync, keep to sixty frames a second
-    SDL_Delay(static_cast<Uint32>((kFrameSeconds - dt) * 1000.0));
-    now = SDL_GetPerformanceCounter();
-    dt = static_cast<double>(now - lastCounter_) / freq;
+  if (const double sleep = pacer_.sleepAt(now); sleep > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    now = secondsNow();
   }
-  lastCounter_ = now;
-  return dt;
+  return pacer_.begin(now);
 }
 
 int SdlPlatform::fingerFor(long long id, bool pressing) {
@@ -170,6 +182,9 @@ bool SdlPlatform::pollEvents(Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) refit();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          redraw_ = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           input.releaseAll();
           mouseDown_ = false;
@@ -297,6 +312,23 @@ void SdlPlatform::show() {
   shown_ = true;
   SDL_ShowWindow(window_);
   refit();
+}
+
+GpuDevice::Box SdlPlatform::frameBox() const {
+  return {static_cast<int>(letterbox_.box.x), static_cast<int>(letterbox_.box.y), letterbox_.frame.width, letterbox_.frame.height};
+}
+
+bool SdlPlatform::presentFrame() {
+  SDL_RenderPresent(renderer_);
+  if (shown_) return false;
+  show();  // as in present: the window appears with its first frame, drawn again
+  return true;
+}
+
+bool SdlPlatform::takeRedraw() {
+  const bool r = redraw_;
+  redraw_ = false;
+  return r;
 }
 
 }  // namespace eng

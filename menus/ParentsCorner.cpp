@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuStyleSwitch.h"
 #include "menus/ParentalControl.h"
 #include "menus/ParentsCornerTexts.h"
 
@@ -164,6 +165,7 @@ void ParentsCorner::ChooseMenuStyle(MenuStyle style) {
   playClick();
   ParentSettings::current().menuStyle = style;
   if (Main* m = Main::Instance()) m->menuStyle = style;
+  menus::ApplyMenuStyle();  // the chosen menu takes over at once
   saveSettings();
   Refresh();
 }

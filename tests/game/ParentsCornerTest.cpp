@@ -11,6 +11,7 @@
 #include "core/ProfileFile.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuStyleSwitch.h"
 #include "menus/ParentalControl.h"
 #include "menus/ParentsCorner.h"
 #include "tests/game/MonoHarness.h"
@@ -204,6 +205,8 @@ TEST_F(ParentsCornerPlay, VolumesMuteAndMenuStyleAreKeptAndComeBackAtTheNextStar
 
   tap("ParentsCorner/Board/TopMenu");
   EXPECT_EQ(root().menuStyle, MenuStyle::DropDown);
+  EXPECT_TRUE(framesUntil([] { return menus::MenuStyleInUse() == std::optional<MenuStyle>(MenuStyle::DropDown); }, 30))
+      << "the panel along the top takes over at once";
   EXPECT_TRUE(shown("ParentsCorner/Board/TopMenu/Tick"));
   EXPECT_FALSE(shown("ParentsCorner/Board/SideMenu/Tick"));
   expectDotNetReads(profileFile());

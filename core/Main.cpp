@@ -9,6 +9,7 @@
 #include "core/seams/SideMenu.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "menus/MenuStyleSwitch.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
 
@@ -41,9 +42,10 @@ void Main::StartLevelEvents() {
 }
 
 void Main::CreateDesplegable() {
-  ManagerScenes::LoadSceneAdditiveMerge("Desplegable");
+  // The "Cards" handler stays unsubscribed: no scene of the game is called "Cards".
   seams::sideMenu().SubscribeClicks(
       this, [this](Desplegable2* d) { OnClickLenguage(d); }, [this](Desplegable2* d) { OnClickBack(d); });
+  menus::ApplyMenuStyle();
 }
 
 void Main::onDestroy() {

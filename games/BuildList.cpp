@@ -73,6 +73,7 @@ void registerScenes(eng::BuildList& list) {
   list.add("Menu", menus::buildMenu);
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
+  list.add("DropDown", menus::buildDropDown);
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
   list.add("Puzzle", Puzzle::buildScene);

@@ -151,6 +151,7 @@ void Desplegable2::CallbackCards() {
 }
 
 void Desplegable2::OnTransitionLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   collapsed = false;
   // Nothing is shown, not even the backing panel: alone it would read as an empty button.
   for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP, &backT, &backTP, &backgroundT}) show(*rt, false);
@@ -160,6 +161,7 @@ void Desplegable2::OnTransitionLevel(Level*) {
 }
 
 void Desplegable2::OnStartLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   collapsed = false;
   for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP}) show(*rt, false);
   show(backT, true);
@@ -175,6 +177,7 @@ void Desplegable2::OnStartLevel(Level*) {
 }
 
 void Desplegable2::OnEndLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   stopGlides();
   showMenu_ = startRoutine(ShowMenu());
 }

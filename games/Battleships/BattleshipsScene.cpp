@@ -237,6 +237,7 @@ void buildGame(const Tuning& t) {
   c.spacing = t.spacing;
   c.cellOffsetTime = t.cellOffsetTime;
   c.computerDelay = t.computerDelay;
+  c.handQuietTime = t.handQuietTime;
   c.cellTemplate = cellTemplate();
   c.markTemplate = markTemplate();
   c.shipTemplate = shipTemplate();

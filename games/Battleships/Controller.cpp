@@ -207,7 +207,7 @@ eng::Routine Controller::BuildBoard(bool playerBoard, Then then) {
       }
       if (eng::GridLayout* g = placementParent ? placementParent->get<eng::GridLayout>() : nullptr) g->layoutNow();
       setActive(placementPanel, true);
-      if (!firstShipDone_) HandDragFirstShip();
+      if (!firstShipDone_) HandDragNextShip();
       break;
     }
     case Then::Nothing: break;

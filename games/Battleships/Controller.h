@@ -40,6 +40,7 @@ class Controller : public Level {
   float spacing = 1;
   float cellOffsetTime = 0.1f;
   float computerDelay = 0.9f;  ///< Keld aims this long before he fires
+  float handQuietTime = 6;     ///< seconds without a touch before the hand shows the next step again
   eng::Template shipTemplate;
   eng::Ref<eng::Object> placementPanel;
   eng::Ref<eng::Object> placementParent;
@@ -117,6 +118,7 @@ class Controller : public Level {
   void onDestroy() override;
   void TransitionStart(eng::Object* transitionObj) override;
   void Start2() override;
+  void Update2() override;
   void End2() override;
   void Restart2() override;
 
@@ -144,10 +146,14 @@ class Controller : public Level {
 
   // the child's helpers
   void React(const char* animation);
+  bool ChildCanAct() const;
+  /// Where the hand shows the next shot: a found boat's open square, else the open one nearest the middle.
+  Cell* NextShot() const;
   void HandTapCell();
-  void HandDragFirstShip();
+  void HandDragNextShip();
   void HandTapFinish();
   void StopHand();
+  void SayShotsLeft(int left, bool afterSunk);
 
   int boardsBuilding_ = 0;
   bool modeChosen_ = false;
@@ -156,6 +162,8 @@ class Controller : public Level {
   bool firstShotDone_ = false;
   bool firstShipDone_ = false;
   bool turnSaid_ = false;
+  bool handReturned_ = false;  ///< the hand is back after a quiet time, and goes at the next press
+  float quietSeconds_ = 0;
   eng::RoutineHandle enemyBuild_, playerBuild_, enemyTurn_;
 };
 

@@ -15,6 +15,7 @@ struct Tuning {
   float spacing = 4;            ///< gap between cells, canvas units
   float cellOffsetTime = 0.05f; ///< seconds between two cells appearing
   float computerDelay = 0.9f;   ///< seconds Keld takes to aim
+  float handQuietTime = 6;      ///< seconds without a touch before the tutorial hand comes back
   std::vector<ShipModel> shipModels;
 
   /// Ship cells per board.

@@ -1,5 +1,8 @@
 // The shots: the child's on Keld's sea, Keld's on the child's in a match, and how a game ends.
-#include "components/Hand.h"
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "core/Main.h"
 #include "core/seams/Rewards.h"
 #include "engine/core/Engine.h"
@@ -18,6 +21,8 @@ namespace Battleships {
 namespace {
 
 constexpr int kHitStars = 25, kSunkStars = 60;
+/// The shots left that are said aloud in a game alone, as the row of cannon balls runs low.
+constexpr int kShotsLeftSaid[] = {5, 3, 1};
 
 /// Stars from the middle of a cell.
 void starsAt(const eng::Object& o, int count) {
@@ -45,6 +50,7 @@ void Controller::FirePlayerShot(Cell& cell) {
   }
   cell.Hit(true);
   ++currentTries;
+  bool saidSunk = false;
   ShowShots();
   if (cell.hasShip) {
     ++playerHits;
@@ -58,6 +64,7 @@ void Controller::FirePlayerShot(Cell& cell) {
     if (sunk && playerHits < enemyShipCells) {
       seams::sound().StopType(SoundNarration);
       seams::sound().PlayNarration("Battleships_Sunk");
+      saidSunk = true;
     }
   } else {
     seams::sound().PlayEffect(splashSound);
@@ -76,7 +83,17 @@ void Controller::FirePlayerShot(Cell& cell) {
   if (currentTries >= soloTries) {
     eng::log::info("Game lost");
     End(false);
+    return;
   }
+  SayShotsLeft(soloTries - currentTries, saidSunk);
+}
+
+void Controller::SayShotsLeft(int left, bool afterSunk) {
+  if (std::find(std::begin(kShotsLeftSaid), std::end(kShotsLeftSaid), left) == std::end(kShotsLeftSaid)) return;
+  // After "you sank a ship" the count follows it; otherwise it cuts what is being said.
+  if (!afterSunk) seams::sound().StopType(SoundNarration);
+  seams::sound().PlayNarration("Battleships_ShotsLeft");
+  seams::sound().PlayNarration("Number" + std::to_string(left));
 }
 
 eng::Routine Controller::EnemyTurn() {
@@ -143,47 +160,6 @@ void Controller::RevealEnemyShips() {
       eng::Object* o = parent->object().child(i);
       if (o && o->get<Ship>()) o->setActive(true);
     }
-}
-
-// The tutorial hand: it taps a cell of Keld's sea until the first shot, drags the first boat
-// from the panel onto the child's sea until it lies there, and taps the ready button.
-
-void Controller::HandTapCell() {
-  Hand* h = hand.get();
-  Cell* c = CellAt(false, size / 2, size / 2);
-  if (!h || !c) return;
-  const eng::Rect r = eng::RectTransform::of(c->object()).rect();
-  h->object().setActive(true);
-  h->Click(eng::Vec3{r.center(), 0});
-}
-
-void Controller::HandDragFirstShip() {
-  Hand* h = hand.get();
-  eng::Object* entries = placementParent.get();
-  eng::Object* first = entries && entries->childCount() > 0 ? entries->child(0) : nullptr;
-  Cell* c = CellAt(true, 0, 1);
-  if (!h || !first || !c) return;
-  const eng::Rect from = eng::RectTransform::of(*first).rect();
-  const eng::Rect to = eng::RectTransform::of(c->object()).rect();
-  h->object().setActive(true);
-  h->HoldAndTravel(eng::Vec3{from.center(), 0}, eng::Vec3{to.center(), 0}, 1.5f);
-}
-
-void Controller::HandTapFinish() {
-  Hand* h = hand.get();
-  eng::Object* f = placementFinishPanel.get();
-  if (!h || !f) return;
-  eng::Object* button = f->find("Button");
-  const eng::Rect r = eng::RectTransform::of(button ? *button : *f).rect();
-  h->object().setActive(true);
-  h->Click(eng::Vec3{r.center(), 0});
-}
-
-void Controller::StopHand() {
-  if (Hand* h = hand.get()) {
-    h->StopHand();
-    h->object().setActive(false);
-  }
 }
 
 }  // namespace Battleships

@@ -65,7 +65,7 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
       if (std::optional<float> v = eng::io::decimal(w[1], 0, 5)) t.computerDelay = *v;
       else refuse(n, key, "a number of seconds from 0 to 5");
     } else if (key == "handQuietTime") {
-      if (std::optional<float> v = decimal(w[1], 1, 60)) t.handQuietTime = *v;
+      if (std::optional<float> v = eng::io::decimal(w[1], 1, 60)) t.handQuietTime = *v;
       else refuse(n, key, "a number of seconds from 1 to 60");
     } else {
       refuse(n, key, "not a setting of the duel (size, soloTries, spacing, cellOffsetTime, computerDelay, handQuietTime, ship)");

@@ -21,6 +21,7 @@
 #include "games/BotRun.h"
 #include "games/Bots.h"
 #include "games/BuildList.h"
+#include "menus/MenuStyleSwitch.h"
 
 namespace app {
 namespace {
@@ -51,6 +52,7 @@ void goToStartScene(eng::Engine& engine, const std::string& scene) {
 std::unique_ptr<eng::Engine> openGame(const Options& options) {
   std::unique_ptr<eng::Platform> platform = makePlatform(options);
   if (!platform) return nullptr;
+  menus::ForceMenuStyle(options.menu);
   eng::Settings settings;
   settings.startScene = options.scene;
   settings.dataFolder = options.dataDir;

@@ -69,6 +69,7 @@ std::string usage() {
          "                    story stops; with --scene, that game's bot plays it to its win\n"
          "  --monkey N        feed N random presses, drags, taps and keys (seeded by --seed), then exit; 0 when\n"
          "                    nothing failed\n"
+         "  --menu STYLE      this run's menu, side or dropdown, whatever the parents' corner chose\n"
          "  --help            this text\n"
          "\n"
          "       quorvalen profile show [--json] [--data-dir DIR] [FILE]\n"
@@ -123,6 +124,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.locale)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
+    } else if (a == "--menu") {
+      if (!value(v)) return r;
+      if (v == "side") {
+        o.menu = MenuStyle::Side;
+      } else if (v == "dropdown") {
+        o.menu = MenuStyle::DropDown;
+      } else {
+        r.error = "--menu is side or dropdown, not " + quoted(v);
+        return r;
+      }
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer") {

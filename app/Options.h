@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuStyle.h"
+
 namespace app {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
   std::string screenshot;    ///< write the last frame here as a PNG
   bool autoplay = false;     ///< the game plays itself through its bots, then exits
   std::int64_t monkey = -1;  ///< random pointer actions to feed, then exit; -1: none
+  std::optional<MenuStyle> menu;  ///< the menu for this run; none: the parents' choice
   /// Draws through the window's accelerated renderer (the default) or in software (always
   /// the case headless).
   enum class Renderer { Gpu, Software };

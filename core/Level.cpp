@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
 #include "menus/ParentalControl.h"
+#include "menus/ParentsCorner.h"
 #include "menus/SubMenuCreator.h"
 #include "presentation/GameTransition.h"
 
@@ -61,8 +62,8 @@ void Level::start() {
 void Level::update() {
   eng::Engine& engine = eng::Engine::current();
   const eng::Input& in = engine.input();
-  // With the parental gate open, the back key is the gate's: it closes the gate only.
-  if (!transitionMode && in.keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened) {
+  // With the parental gate or the parents' corner open, the back key is theirs: it closes them only.
+  if (!transitionMode && in.keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened && !ParentsCorner::shown) {
     if (Main* m = Main::Instance()) m->OnClickBack(nullptr);
     seams::sideMenu().OnEndLevel(nullptr);
   }

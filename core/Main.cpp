@@ -2,6 +2,7 @@
 
 #include "core/Level.h"
 #include "core/ManagerScenes.h"
+#include "core/ParentSettings.h"
 #include "core/SceneNames.h"
 #include "core/seams/Presentation.h"
 #include "core/seams/Profile.h"
@@ -9,6 +10,7 @@
 #include "core/seams/SideMenu.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "menus/MenuStyleSwitch.h"
 #include "menus/SubMenuButton.h"
 #include "menus/SubMenuCreator.h"
 
@@ -20,6 +22,13 @@ void Main::OnAwakeCallback() {
   // the effects place and `effects` the narrations place, as the root has always been wired.
   seams::sound().Init(SoundSource, backgroundMusic, narrations, effects, globalSound);
   if (UserInfo && UserInfo->Muted) seams::sound().Mute();
+  // What a parent set in the parents' corner: the volumes and the menu style.
+  ParentSettings::Load(ParentSettings::PathBesideProfile());
+  const ParentSettings& chosen = ParentSettings::current();
+  seams::sound().SetTypeVolume(SoundBackground, chosen.music);
+  seams::sound().SetTypeVolume(SoundEffect, chosen.effects);
+  seams::sound().SetTypeVolume(SoundNarration, chosen.voices);
+  menuStyle = chosen.menuStyle;
   seams::presentation().RatiosInitialize();
   ManagerScenes::Initialize();
   eng::Engine::current().platform().setScreenSaverEnabled(false);
@@ -41,9 +50,10 @@ void Main::StartLevelEvents() {
 }
 
 void Main::CreateDesplegable() {
-  ManagerScenes::LoadSceneAdditiveMerge("Desplegable");
+  // The "Cards" handler stays unsubscribed: no scene of the game is called "Cards".
   seams::sideMenu().SubscribeClicks(
       this, [this](Desplegable2* d) { OnClickLenguage(d); }, [this](Desplegable2* d) { OnClickBack(d); });
+  menus::ApplyMenuStyle();
 }
 
 void Main::onDestroy() {

@@ -42,6 +42,16 @@ fs::path damagedName(const fs::path& file) {
   return candidate;
 }
 
+// "UserInfoQuorvalen.backup-20261225-093000.binary".
+fs::path backupName(const fs::path& file) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return file.parent_path() / (file.stem().string() + ".backup-" + stamp + file.extension().string());
+}
+
 }  // namespace
 
 fs::path ManagerUser::SavePath() { return core::profile::pathIn(dataFolder()); }
@@ -186,6 +196,38 @@ void ManagerUser::DataErase() {
     }
     OnDataErase();
   }
+}
+
+bool ManagerUser::EraseProgress() {
+  const fs::path file = SavePath();
+  std::error_code ec;
+  if (!saveOff_ && fs::is_regular_file(file, ec)) {
+    const fs::path backup = backupName(file);
+    core::profile::Decoded old = core::profile::readFile(file);
+    // The backup is the record as the game reads it, so it is always a profile the game and
+    // .NET can open again; a file the game cannot read is never erased.
+    if (!old.user) {
+      eng::log::error("Progress not erased: the profile {} cannot be read for its backup ({})", file.string(),
+                      eng::io::printable(old.error));
+      return false;
+    }
+    std::string error;
+    if (!core::profile::writeFile(backup, *old.user, error)) {
+      eng::log::error("Progress not erased: its backup {} could not be written: {}", backup.string(), error);
+      return false;
+    }
+    // One backup at most: the older ones go once the new one is on the disk.
+    const std::string prefix = file.stem().string() + ".backup-";
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path(), ec)) {
+      const std::string name = e.path().filename().string();
+      if (e.path() != backup && name.starts_with(prefix) && e.path().extension() == file.extension()) fs::remove(e.path(), ec);
+    }
+    eng::log::info("Progress erased; the profile as it was is kept as {}", backup.filename().string());
+  }
+  DataErase();
+  if (UserInfo.Scores) UserInfo.Scores->clear();
+  DataSave();
+  return true;
 }
 
 void ManagerUser::ChangeLanguage(const std::string& leng) {

@@ -45,6 +45,11 @@ class ManagerUser {
   static const std::string& SaveProblem();
   /// Locks the 40 jigsaw flags in memory and deletes the save file.
   static void DataErase();
+  /// The parents' corner's "erase progress": keeps the save file as the one dated backup
+  /// beside it ("UserInfo<game>.backup-<date>.binary", replacing an older one), then DataErase,
+  /// the win records cleared too, the language and the mute kept, and the profile saved again.
+  /// False, with nothing erased, when the backup could not be written.
+  static bool EraseProgress();
   /// The language code for the system language (or --locale).
   static std::string GetUserLanguage();
   /// Switches the profile's language; an unknown code logs "Not found!" and changes nothing.

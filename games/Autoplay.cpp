@@ -21,7 +21,7 @@ Level* levelOf(eng::Scene& scene) {
 eng::Object* backControl(eng::Scene& scene) {
   eng::Scene& persistent = eng::Engine::current().scenes().persistent();
   for (eng::Scene* s : {&persistent, &scene})
-    for (const char* path : {"Desplegable/Back"})
+    for (const char* path : {"Desplegable/Back", "DropDown/Buttons/Return"})
       if (eng::Object* o = s->find(path); o && o->activeInHierarchy()) return o;
   return nullptr;
 }

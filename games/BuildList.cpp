@@ -73,8 +73,10 @@ void registerScenes(eng::BuildList& list) {
   list.add("Menu", menus::buildMenu);
   list.add("SubMenu", menus::buildSubMenu);
   list.add("Desplegable", menus::buildDesplegable);
+  list.add("DropDown", menus::buildDropDown);
   list.add("Lenguage", menus::buildLenguage);
   list.add("ParentalControl", menus::buildParentalControl);
+  list.add("ParentsCorner", menus::buildParentsCorner);
   list.add("Puzzle", Puzzle::buildScene);
   list.add("Battleships", Battleships::buildScene);
   list.add("Showcase", Showcase::buildScene);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/ParentsCorner.h"
 #include "presentation/GameTransition.h"
 
 namespace {
@@ -37,6 +38,8 @@ void Desplegable2::OnAwakeCallback() {
   show(languageTP, false);
   show(soundT, false);
   show(soundTP, false);
+  show(parentsT, false);
+  show(parentsTP, false);
   show(optionsT, true);
   show(optionsTP, true);
   show(backT, false);
@@ -104,19 +107,27 @@ void Desplegable2::CallbackOptions() {
   stopGlides();
   glide(backgroundT, backgroundTP);
   if (collapsed) {
+    // The sound picture may have changed in the parents' corner meanwhile.
+    showSoundPicture(seams::sound().IsMuted());
     show(languageTP, true);
     show(soundTP, true);
+    show(parentsTP, true);
     setAlpha(soundT, 1);
     setAlpha(languageT, 1);
+    setAlpha(parentsT, 1);
     show(soundT, true);
     show(languageT, true);
+    show(parentsT, true);
     glide(soundT, soundTP);
     glide(languageT, languageTP);
+    glide(parentsT, parentsTP);
   } else {
     show(languageTP, false);
     show(soundTP, false);
+    show(parentsTP, false);
     glide(soundT, optionsTP, false);
     glide(languageT, optionsTP, false);
+    glide(parentsT, optionsTP, false);
   }
   collapsed = !collapsed;
 }
@@ -136,6 +147,11 @@ void Desplegable2::CallbackLanguage() {
   ClickLanguage(this);
 }
 
+void Desplegable2::CallbackParents() {
+  playClick();
+  menus::OpenParentsCorner();
+}
+
 void Desplegable2::CallbackBack() {
   stopGlides();
   showMenu_ = startRoutine(ShowMenu());
@@ -151,17 +167,21 @@ void Desplegable2::CallbackCards() {
 }
 
 void Desplegable2::OnTransitionLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   collapsed = false;
   // Nothing is shown, not even the backing panel: alone it would read as an empty button.
-  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP, &backT, &backTP, &backgroundT}) show(*rt, false);
+  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &parentsT, &parentsTP, &optionsT, &optionsTP, &backT, &backTP,
+                   &backgroundT})
+    show(*rt, false);
   stopGlides();
   glide(backT, backTP);
   glide(backgroundT, backgroundTP);
 }
 
 void Desplegable2::OnStartLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   collapsed = false;
-  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &optionsT, &optionsTP}) show(*rt, false);
+  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &parentsT, &parentsTP, &optionsT, &optionsTP}) show(*rt, false);
   show(backT, true);
   show(backTP, true);
   show(backgroundT, true);
@@ -175,6 +195,7 @@ void Desplegable2::OnStartLevel(Level*) {
 }
 
 void Desplegable2::OnEndLevel(Level*) {
+  if (!object().activeInHierarchy()) return;  // laid aside for the drop-down panel
   stopGlides();
   showMenu_ = startRoutine(ShowMenu());
 }
@@ -187,7 +208,7 @@ eng::Routine Desplegable2::ShowMenu() {
   show(backgroundT, false);
   co_await eng::waitSeconds(0.4);
   collapsed = true;
-  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP}) show(*rt, false);
+  for (auto* rt : {&languageT, &languageTP, &soundT, &soundTP, &parentsT, &parentsTP}) show(*rt, false);
   show(optionsT, true);
   show(optionsTP, true);
   show(backgroundT, true);

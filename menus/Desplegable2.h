@@ -1,6 +1,6 @@
 #pragma once
 // The in-game side menu: one overlay that lives for the whole run. In the menus it shows an
-// options button that unfolds a language and a sound button; during play, in the sub-menu and
+// options button that unfolds a language, a sound and a parents' button; during play, in the sub-menu and
 // in the gallery it shows a back button in the current character's look. Buttons glide to
 // invisible place-holders (the fields ending in TP) instead of jumping.
 #include <array>
@@ -38,12 +38,15 @@ class Desplegable2 : public Singleton<Desplegable2> {
   eng::Ref<eng::RectTransform> backT, backTP;
   eng::Ref<eng::RectTransform> languageT, languageTP;
   eng::Ref<eng::RectTransform> soundT, soundTP;
+  eng::Ref<eng::RectTransform> parentsT, parentsTP;  ///< the way into the parents' corner
   eng::Ref<eng::Image> backButton;
   std::array<std::string, 6> backButtonSprites;
 
   void CallbackOptions();
   void CallbackSound();
   void CallbackLanguage();
+  /// Opens the parents' corner, behind the parental gate.
+  void CallbackParents();
   void CallbackBack();
   void CallbackCards();
 

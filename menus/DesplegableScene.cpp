@@ -17,6 +17,8 @@ void buildDesplegable(eng::Scene&) {
   auto& menu = root.add<Desplegable2>();
   const Vec2 corner{0, 1};
   const Vec2 top{80, -80}, second{80, -200}, third{80, -320};
+  // The grown-ups' button unfolds to the side, away from the column a child taps.
+  const Vec2 beside{200, -80};
   auto place = [&](const char* name, Vec2 at) -> eng::RectTransform& {
     return eng::RectTransform::of(kit::rect(name, root, corner, {110, 110}, at));
   };
@@ -29,6 +31,7 @@ void buildDesplegable(eng::Scene&) {
   menu.backTP = place("BackPlace", top);
   menu.languageTP = place("LanguagePlace", second);
   menu.soundTP = place("SoundPlace", third);
+  menu.parentsTP = place("ParentsPlace", beside);
 
   // Language and sound rest folded under the options button and glide out from there.
   eng::Object& language = kit::image("Language", root, "menus/side_language", corner, {100, 100}, top);
@@ -46,6 +49,12 @@ void buildDesplegable(eng::Scene&) {
   menu.soundOn = "menus/sound_on";
   menu.soundOff = "menus/sound_off";
   kit::onClick(sound, menu, &Desplegable2::CallbackSound);
+
+  // The way into the parents' corner: the gate asks first.
+  eng::Object& parents = kit::image("Parents", root, "menus/side_parents", corner, {100, 100}, top);
+  parents.add<eng::CanvasGroup>();
+  menu.parentsT = eng::RectTransform::of(parents);
+  kit::onClick(parents, menu, &Desplegable2::CallbackParents);
 
   eng::Object& options = kit::image("Options", root, "menus/side_options", corner, {100, 100}, top);
   menu.optionsT = eng::RectTransform::of(options);

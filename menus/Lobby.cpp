@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "menus/ParentalControl.h"
+#include "menus/ParentsCorner.h"
 
 void Lobby::start() {
   seams::sound().PlayBackground(BackgroundClip);
@@ -14,7 +15,7 @@ void Lobby::start() {
 }
 
 void Lobby::update() {
-  if (eng::input().keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened) {  // else the gate's
+  if (eng::input().keyDown(eng::Key::Escape) && !ParentalControl::parentalControlOpened && !ParentsCorner::shown) {  // else theirs
     eng::log::info("####### Application quit. Bye!");
     ManagerScenes::ExitGame();
   }

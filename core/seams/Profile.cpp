@@ -25,6 +25,7 @@ ProfileSeam::ProfileSeam()
         ManagerUser::ChangeLanguage(code);
         return true;
       }),
+      EraseProgress([] { return ManagerUser::EraseProgress(); }),
       SetMuted([](bool muted) { ManagerUser::UserInfo.Muted = muted; }),
       SubscribeDataLoad([](const void* owner, std::function<void()> fn) { ManagerUser::OnDataLoad.subscribe(owner, std::move(fn)); }),
       SubscribeChangeLenguage(

@@ -27,6 +27,9 @@ struct ProfileSeam {
   /// ManagerUser.ChangeLanguage: a code of Main.Languages becomes the profile's, is saved and
   /// announced; any other code is refused (false) and nothing changes.
   std::function<bool(const std::string&)> ChangeLanguage;
+  /// ManagerUser.EraseProgress: a dated backup, the jigsaw flags and win records cleared, saved;
+  /// false when nothing was erased.
+  std::function<bool()> EraseProgress;
   /// Stores the mute state in the profile (saving is the caller's).
   std::function<void(bool)> SetMuted;
   /// ManagerUser.OnDataLoad and OnChangeLenguage, keyed by owner.

@@ -1,5 +1,6 @@
 #pragma once
-// Seam to the in-game side menu (Desplegable2): its click events and its level reactions.
+// Seam to the menu laid over the game, the side menu (Desplegable2) or the drop-down panel
+// (Desplegable): their click events and their level reactions. Only the menu in use reacts.
 #include <functional>
 
 class Desplegable2;
@@ -10,11 +11,12 @@ namespace seams {
 using SideMenuClick = std::function<void(Desplegable2*)>;
 
 struct SideMenuSeam {
-  /// Subscribes the root's handlers to the menu's language and back clicks, keyed by owner.
+  /// Subscribes the root's handlers to the menus' language clicks and the side menu's back
+  /// click, keyed by owner (the panel's return button leaves by itself).
   std::function<void(const void* owner, SideMenuClick language, SideMenuClick back)> SubscribeClicks;
   /// Removes every click subscription of the owner.
   std::function<void(const void* owner)> UnsubscribeClicks;
-  /// Desplegable2.Instance.OnStartLevel / OnEndLevel.
+  /// OnStartLevel / OnEndLevel of the menu in use.
   std::function<void(Level*)> OnStartLevel;
   std::function<void(Level*)> OnEndLevel;
   SideMenuSeam();

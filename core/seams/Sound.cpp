@@ -57,6 +57,19 @@ SoundSeam::SoundSeam()
       }),
       PlayNarration([](const std::string& name) { return lengthOf(ManagerSound::PlayNarration(name)); }),
       StopType([](int type) { ManagerSound::StopType(type); }),
+      SetTypeVolume([](int type, float volume) {
+        volume = ManagerSound::ClampedVolume(volume);
+        if (type == SoundBackground) {
+          ManagerSound::MAX_BACKGROUND = volume;
+          ManagerSound::SetBackgroundVolume(ManagerSound::MUTED ? 0.f : 1.f);
+        } else if (type == SoundEffect) {
+          ManagerSound::MAX_EFFECTS = volume;
+          ManagerSound::SetEffectVolume(1);
+        } else if (type == SoundNarration) {
+          ManagerSound::MAX_NARRATIONS = volume;
+          ManagerSound::SetNarrationVolume(1);
+        }
+      }),
       PlaySound([](const SoundClip& clip, bool looped, int channel, int priority, int type) -> eng::Ref<ManagerSoundSource> {
         auto c = soundClip(clip);
         return c ? ManagerSound::PlaySound(c, looped, channel, priority, type) : nullptr;

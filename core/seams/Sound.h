@@ -38,6 +38,9 @@ struct SoundSeam {
   /// plays, or none when the set has no such clip.
   std::function<std::optional<float>(const std::string&)> PlayNarration;
   std::function<void(int type)> StopType;
+  /// The top volume (0 to 1) of a sound type, for the sounds playing and those to come; the
+  /// background's mute still silences it.
+  std::function<void(int type, float volume)> SetTypeVolume;
   /// ManagerSound.PlaySound: the clip on a channel by the priority flags, looped or not; the
   /// sound that plays (none when the clip is missing), for StopSound.
   std::function<eng::Ref<ManagerSoundSource>(const SoundClip&, bool looped, int channel, int priority, int type)> PlaySound;

@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Waits.h"
 #include "games/Areas/Controller.h"
 #include "games/Areas/Painter.h"
-#include "games/BotRun.h"
-#include "games/TouchPoint.h"
+#include "games/BotMoves.h"
 
 namespace Areas {
 namespace {
@@ -29,37 +26,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Areas bot");
+  game::claimRun(runsTheScene, "Areas bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Areas bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 screen) {
-  eng::input().press(screen);
-  co_await eng::nextFrame();
-  eng::input().release(screen);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (at) co_await Tap(*at);
+  game::finishRun(runsTheScene, "Areas bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  co_await Tap(m ? m->transitionButton.get() : nullptr);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Areas bot");
 }
 
 eng::Routine Bot::PaintPicture() {
@@ -84,7 +61,7 @@ eng::Routine Bot::PaintPicture() {
       if (!controller) co_return;
       const std::vector<eng::Ref<eng::SpriteRenderer>>& palette = controller->colorButtons;
       const eng::SpriteRenderer* button = paint < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(paint)].get() : nullptr;
-      co_await Tap(button ? &button->object() : nullptr);
+      co_await game::tap(button ? &button->object() : nullptr);
       if (!controller) co_return;
       if (controller->selectedColor != paint) {
         finish(false, "a paint pressed on the palette was not chosen");
@@ -99,7 +76,7 @@ eng::Routine Bot::PaintPicture() {
       finish(false, "there is no camera to aim through");
       co_return;
     }
-    co_await Tap(cam->worldToScreen(area->SpotWorld()));
+    co_await game::tap(cam->worldToScreen(area->SpotWorld()));
     if (!controller) co_return;
     if (!controller->areas()[i]->isPainted) {
       finish(false, "an area pressed at its spot did not take the paint");
@@ -110,7 +87,7 @@ eng::Routine Bot::PaintPicture() {
   co_await eng::waitSeconds(0.4);  // the child admires the picture, then presses the button
   if (!controller) co_return;
   const int before = controller->iterationsDone;
-  co_await Tap(controller->check.get());
+  co_await game::tap(controller->check.get());
   if (!controller) co_return;
   if (controller->iterationsDone != before + 1) {
     finish(false, "a picture painted in its right colours did not count");
@@ -134,7 +111,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;  // the story driver goes on from the pop-up
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await Tap(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every picture is painted, the game is won and the next scene is loading"
                        : "every picture is painted and the game is won; the next scene is not in this build");

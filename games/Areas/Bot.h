@@ -36,8 +36,6 @@ class Bot : public eng::Component {
   eng::Routine Play();
   eng::Routine PressPlay();
   eng::Routine PaintPicture();
-  eng::Routine Tap(eng::Vec2 screen);
-  eng::Routine Tap(const eng::Object* o);
   void finish(bool won, const char* why);
   bool failed_ = false;
 };

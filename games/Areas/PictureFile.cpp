@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Areas {
 namespace {
@@ -57,25 +57,6 @@ bool hexColour(std::string_view s, eng::Color& out) {
   if (ec != std::errc() || p != s.data() + 7) return false;
   out = eng::Color::rgb(value);
   return true;
-}
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-/// Calls `each(number, words)` for every line that is not blank or a comment.
-template <class F> void forEachLine(std::string_view text, F&& each) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  for (int n = 1; std::getline(lines, line); ++n) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> w = words(line);
-    if (w.empty() || w[0][0] == '#') continue;
-    each(n, w);
-  }
 }
 
 class PictureReader {
@@ -224,7 +205,7 @@ class PictureReader {
 
 std::vector<Paint> parsePaints(std::string_view text, std::string_view file) {
   std::vector<Paint> out;
-  forEachLine(text, [&](int n, const std::vector<std::string>& w) {
+  eng::io::eachLine(text, [&](int n, const std::vector<std::string>& w) {
     auto fail = [&](const char* field, const std::string& why) {
       eng::log::error("Areas: {} line {}: {}: {}; the line is left out", file, n, field, why);
     };
@@ -240,13 +221,13 @@ std::vector<Paint> parsePaints(std::string_view text, std::string_view file) {
     p.name = w[0];
     p.clip = w[2];
     out.push_back(std::move(p));
-  });
+  }, eng::io::Comment::FirstWord);
   return out;
 }
 
 std::optional<PictureSpec> parsePicture(std::string_view text, std::string_view file, const std::vector<Paint>& paints) {
   PictureReader reader(file, paints);
-  forEachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); });
+  eng::io::eachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); }, eng::io::Comment::FirstWord);
   return reader.finish();
 }
 
@@ -264,7 +245,7 @@ PictureSet loadPictures(std::string_view folder) {
     return set;
   }
   std::set<std::string> seen;
-  forEachLine(*text, [&](int n, const std::vector<std::string>& w) {
+  eng::io::eachLine(*text, [&](int n, const std::vector<std::string>& w) {
     const std::string& name = w[0];
     const bool plain =
         w.size() == 1 && name.size() > 4 && name.ends_with(".txt") && plainName(std::string_view(name).substr(0, name.size() - 4));
@@ -284,7 +265,7 @@ PictureSet loadPictures(std::string_view folder) {
       return;
     }
     if (auto spec = parsePicture(*picture, file, set.paints)) set.pictures.push_back(std::move(*spec));
-  });
+  }, eng::io::Comment::FirstWord);
   if (set.pictures.empty()) eng::log::error("Areas: '{}' lists no picture that can be painted", list);
   return set;
 }

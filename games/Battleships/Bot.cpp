@@ -1,12 +1,9 @@
 #include "games/Battleships/Bot.h"
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/RectTransform.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Battleships/Cell.h"
 #include "games/Battleships/Controller.h"
 #include "games/Battleships/PanelShip.h"
@@ -24,39 +21,13 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Battleships bot");
+  game::claimRun(runsTheScene, "Battleships bot");
   if (!playMatch) playMatch = eng::random().range(0, 2) == 1;
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Battleships bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::TapObject(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (at) co_await Tap(*at);
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (int s = 1; s <= kDragSteps; ++s) {
-    eng::input().move(eng::Vec2::lerp(from, to, static_cast<float>(s) / kDragSteps));
-    co_await eng::nextFrame();
-  }
-  eng::input().release(to);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Battleships bot", won, why);
 }
 
 std::optional<eng::Vec2> Bot::CellPoint(bool playerBoard, int x, int y) const {
@@ -86,14 +57,14 @@ eng::Routine Bot::PlaceFleet() {
     const std::optional<eng::Vec2> from = game::touchPoint(entry->object());
     if (!to || !from) break;
     const int before = controller->totalPlayerShips;
-    co_await Drag(*from, *to);
+    co_await game::dragInSteps(*from, *to, kDragSteps);
     co_await eng::waitSeconds(0.3);
     if (!controller || controller->totalPlayerShips == before) break;  // the boat did not take
   }
   if (!controller) co_return;
   co_await eng::waitSeconds(0.4);
   eng::Object* finishPanel = controller->placementFinishPanel.get();
-  co_await TapObject(finishPanel ? finishPanel->find("Button") : nullptr);
+  co_await game::tap(finishPanel ? finishPanel->find("Button") : nullptr);
 }
 
 eng::Routine Bot::Shoot() {
@@ -113,7 +84,7 @@ eng::Routine Bot::Shoot() {
       }
     if (!at) break;
     missed = true;
-    co_await Tap(*at);
+    co_await game::tap(*at);
     ++shots;
   }
 }
@@ -124,16 +95,11 @@ eng::Routine Bot::Play() {
     co_return;
   }
   co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (runsTheScene && controller && controller->transitionMode) {
-    co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-    Main* m = Main::Instance();
-    co_await TapObject(m ? m->transitionButton.get() : nullptr);
-    co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
-  }
+  if (runsTheScene && controller && controller->transitionMode) co_await game::pressTransitionPlay(*controller, "Battleships bot");
   co_await eng::waitSeconds(0.5);
   if (controller && *playMatch) {
     eng::Object* canvas = controller->object().find("Canvas");
-    co_await TapObject(canvas ? canvas->find("ModeMatch") : nullptr);
+    co_await game::tap(canvas ? canvas->find("ModeMatch") : nullptr);
     co_await PlaceFleet();
   }
   co_await Shoot();
@@ -144,7 +110,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await TapObject(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   finish(true, "the game is won and the player went on");
 }
 

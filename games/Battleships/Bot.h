@@ -33,9 +33,6 @@ class Bot : public eng::Component {
 
  private:
   eng::Routine Play();
-  eng::Routine Tap(eng::Vec2 at);
-  eng::Routine TapObject(const eng::Object* o);
-  eng::Routine Drag(eng::Vec2 from, eng::Vec2 to);
   eng::Routine PlaceFleet();
   eng::Routine Shoot();
   std::optional<eng::Vec2> CellPoint(bool playerBoard, int x, int y) const;

@@ -1,44 +1,14 @@
 #include "games/Battleships/FleetFile.h"
 
-#include <charconv>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Battleships {
-namespace {
-
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) {
-    if (w[0] == '#') break;
-    words.push_back(w);
-  }
-  return words;
-}
-
-std::optional<int> number(const std::string& s, int lo, int hi) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
-  return v;
-}
-
-std::optional<float> decimal(const std::string& s, float lo, float hi) {
-  float v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || !(v >= lo && v <= hi)) return std::nullopt;
-  return v;
-}
-
-}  // namespace
-
 int Tuning::totalHits() const {
   int n = 0;
   for (const ShipModel& m : shipModels) n += m.size * m.amount;
@@ -54,13 +24,10 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
   auto refuse = [&](int line, const std::string& field, std::string_view why) {
     eng::log::error("Battleships: {} line {}: field '{}': {}; left out", file, line, eng::io::printable(field), why);
   };
-  std::istringstream lines{std::string(text)};
-  std::string raw;
   int n = 0;
-  while (std::getline(lines, raw)) {
+  for (const std::string& raw : eng::io::linesOf(text)) {
     ++n;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::vector<std::string> w = wordsOf(raw);
+    const std::vector<std::string> w = eng::io::wordsOf(raw);
     if (w.empty()) continue;
     const std::string& key = w[0];
     if (key == "ship") {
@@ -68,8 +35,8 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
         refuse(n, "ship", "a ship is \"ship <length> <amount>\"");
         continue;
       }
-      std::optional<int> size = number(w[1], 1, kLongestShip);
-      std::optional<int> amount = number(w[2], 1, 9);
+      std::optional<int> size = eng::io::integer(w[1], 1, kLongestShip);
+      std::optional<int> amount = eng::io::integer(w[2], 1, 9);
       if (!size)
         refuse(n, "length", "a whole number from 1 to " + std::to_string(kLongestShip));
       else if (!amount)
@@ -83,19 +50,19 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
       continue;
     }
     if (key == "size") {
-      if (std::optional<int> v = number(w[1], 3, 8)) t.size = *v;
+      if (std::optional<int> v = eng::io::integer(w[1], 3, 8)) t.size = *v;
       else refuse(n, key, "a whole number from 3 to 8");
     } else if (key == "soloTries") {
-      if (std::optional<int> v = number(w[1], 1, 64)) t.soloTries = *v;
+      if (std::optional<int> v = eng::io::integer(w[1], 1, 64)) t.soloTries = *v;
       else refuse(n, key, "a whole number from 1 to 64");
     } else if (key == "spacing") {
-      if (std::optional<float> v = decimal(w[1], 0, 20)) t.spacing = *v;
+      if (std::optional<float> v = eng::io::decimal(w[1], 0, 20)) t.spacing = *v;
       else refuse(n, key, "a number from 0 to 20");
     } else if (key == "cellOffsetTime") {
-      if (std::optional<float> v = decimal(w[1], 0, 1)) t.cellOffsetTime = *v;
+      if (std::optional<float> v = eng::io::decimal(w[1], 0, 1)) t.cellOffsetTime = *v;
       else refuse(n, key, "a number of seconds from 0 to 1");
     } else if (key == "computerDelay") {
-      if (std::optional<float> v = decimal(w[1], 0, 5)) t.computerDelay = *v;
+      if (std::optional<float> v = eng::io::decimal(w[1], 0, 5)) t.computerDelay = *v;
       else refuse(n, key, "a number of seconds from 0 to 5");
     } else {
       refuse(n, key, "not a setting of the duel (size, soloTries, spacing, cellOffsetTime, computerDelay, ship)");

@@ -1,14 +1,11 @@
 #include "games/BattleshipsWorld/Bot.h"
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
 #include "games/BattleshipsWorld/Board.h"
 #include "games/BattleshipsWorld/ControllerWorld.h"
-#include "games/BotRun.h"
-#include "games/TouchPoint.h"
+#include "games/BotMoves.h"
 
 namespace BattleshipsWorld {
 namespace {
@@ -23,24 +20,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("BattleshipsWorld bot");
+  game::claimRun(runsTheScene, "BattleshipsWorld bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("BattleshipsWorld bot: {}", why);
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) co_return;
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "BattleshipsWorld bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -49,12 +34,7 @@ eng::Routine Bot::Play() {
     co_return;
   }
   co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (runsTheScene && controller && controller->transitionMode) {
-    co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-    Main* m = Main::Instance();
-    co_await Tap(m ? m->transitionButton.get() : nullptr);
-    co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
-  }
+  if (runsTheScene && controller && controller->transitionMode) co_await game::pressTransitionPlay(*controller, "BattleshipsWorld bot");
   // The pad shows its first coordinate once the town is hidden.
   co_await eng::waitUntil([this] { return !controller || controller->gameFinished || !controller->settedPossitions.empty(); });
   while (controller && !controller->gameFinished && !controller->AllFound() && taps < kMostTaps) {
@@ -62,7 +42,7 @@ eng::Routine Bot::Play() {
     ControllerWorld* c = controller.get();
     Board* board = c ? c->firstBoard.get() : nullptr;
     if (!board) break;
-    co_await Tap(board->cellAt(c->p_x_0, c->p_y_0));
+    co_await game::tap(board->cellAt(c->p_x_0, c->p_y_0));
     ++taps;
   }
   co_await eng::waitUntil([this] { return !controller || controller->gameFinished; });
@@ -73,7 +53,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await Tap(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   finish(true, "the game is won and the player went on");
 }
 

@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Waits.h"
 #include "games/Bonding/Controller.h"
 #include "games/Bonding/LeftConnection.h"
 #include "games/Bonding/RightConnection.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/TouchPoint.h"
 
 namespace Bonding {
@@ -43,48 +40,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Bonding bot");
+  game::claimRun(runsTheScene, "Bonding bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Bonding bot: {}", why);
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) co_return;
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (float t = 0; t < dragSeconds;) {
-    t += eng::time().deltaTime();
-    eng::input().move(eng::Vec2::lerp(from, to, t < dragSeconds ? t / dragSeconds : 1.f));
-    co_await eng::nextFrame();
-  }
-  eng::input().move(to);
-  co_await eng::nextFrame();
-  eng::input().release(to);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Bonding bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  co_await Tap(m ? m->transitionButton.get() : nullptr);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Bonding bot");
 }
 
 eng::Routine Bot::PlayBoard() {
@@ -110,7 +76,7 @@ eng::Routine Bot::PlayBoard() {
     }
     const int before = controller->connectionCont;
     co_await eng::waitSeconds(0.3);  // a child looks for the partner first
-    co_await Drag(*from, *to);
+    co_await game::drag(*from, *to, dragSeconds);
     if (!controller) co_return;
     if (controller->connectionCont == before && !controller->isTransitionDown && !controller->gameFinished) {
       finish(false, "a cable dropped on its partner did not stay connected");
@@ -136,7 +102,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;  // the story driver goes on from the pop-up
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await Tap(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every board is matched, the game is won and the next scene is loading"
                        : "every board is matched and the game is won; the next scene is not in this build");

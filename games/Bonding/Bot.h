@@ -37,8 +37,6 @@ class Bot : public eng::Component {
   eng::Routine Play();
   eng::Routine PressPlay();
   eng::Routine PlayBoard();
-  eng::Routine Drag(eng::Vec2 from, eng::Vec2 to);
-  eng::Routine Tap(const eng::Object* o);
   void finish(bool won, const char* why);
   bool failed_ = false;
 };

@@ -2,15 +2,13 @@
 
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Build/Controller.h"
 #include "games/Build/Piece.h"
 #include "games/Build/Puzzle.h"
@@ -58,47 +56,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Build bot");
+  game::claimRun(runsTheScene, "Build bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Build bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (float t = 0; t < dragSeconds;) {
-    t += eng::time().deltaTime();
-    eng::input().move(eng::Vec2::lerp(from, to, t < dragSeconds ? t / dragSeconds : 1.f));
-    co_await eng::nextFrame();
-  }
-  eng::input().move(to);
-  co_await eng::waitFrames(3);  // held over the place a moment, as a child's finger is
-  eng::input().release(to);
-  co_await eng::waitFrames(2);  // the release is judged after this frame's routines
+  game::finishRun(runsTheScene, "Build bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  const std::optional<eng::Vec2> play = onScreen(m ? m->transitionButton.get() : nullptr);
-  if (play) co_await Tap(*play);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Build bot");
 }
 
 eng::Routine Bot::WaitFor(bool (*ready)(const Controller&), const char* what) {
@@ -120,7 +88,7 @@ eng::Routine Bot::Collect() {
       co_return;
     }
     co_await eng::waitSeconds(0.3);  // a child looks for the next part first
-    co_await Tap(*at);
+    co_await game::tap(*at);
     ++taps;
   }
 }
@@ -144,7 +112,7 @@ eng::Routine Bot::Assemble() {
     const int before = controller->contPieces;
     const bool last = before + 1 == controller->totalPieces;
     co_await eng::waitSeconds(0.25);
-    co_await Drag(*from, to);
+    co_await game::drag(*from, to, dragSeconds, 3, 2);
     if (!controller) co_return;
     if (controller->contPieces == before) {
       finish(false, "a part dropped on its place did not stay there");
@@ -190,7 +158,7 @@ eng::Routine Bot::Play() {
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
   const std::optional<eng::Vec2> go = onScreen(popUp ? popUp->find("Panel/Continue") : nullptr);
-  if (go) co_await Tap(*go);
+  if (go) co_await game::tap(*go);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every vehicle is built, the game is won and the next scene is loading"
                        : "every vehicle is built and the game is won; the next scene is not in this build");

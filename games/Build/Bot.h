@@ -40,8 +40,6 @@ class Bot : public eng::Component {
   eng::Routine PlayVehicle();
   eng::Routine Collect();
   eng::Routine Assemble();
-  eng::Routine Drag(eng::Vec2 from, eng::Vec2 to);
-  eng::Routine Tap(eng::Vec2 at);
   eng::Routine WaitFor(bool (*ready)(const Controller&), const char* what);
   void finish(bool won, const char* why);
   bool failed_ = false;

@@ -1,40 +1,18 @@
 #include "games/Build/VehicleFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Build {
 namespace {
-
-/// The words of one line, up to a '#' that starts a word; none for a blank or comment line.
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  for (std::string w; in >> w;) {
-    if (w[0] == '#') break;
-    words.push_back(w);
-  }
-  return words;
-}
-
-template <class F> void eachLine(std::string_view text, F&& f) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  for (int n = 1; std::getline(lines, line); ++n) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> words = wordsOf(line);
-    if (!words.empty()) f(n, words);
-  }
-}
 
 bool plainName(std::string_view s) {
   return !s.empty() && s.size() <= 40 &&
@@ -54,13 +32,6 @@ bool spriteName(std::string_view s) {
 }
 
 bool pictureExists(const std::string& sprite) { return eng::resources::find("art/" + sprite + ".svg").has_value(); }
-
-std::optional<float> number(const std::string& s) {
-  float v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 /// Reports a refused line: "Build vehicles 'FILE' line N: field 'F': WHY; WHAT is left out".
 class Report {
@@ -93,7 +64,7 @@ std::optional<std::string> picture(const Report& report, int line, std::string_v
 /// Two numbers at words[i] and words[i + 1], inside `area` when one is given.
 std::optional<eng::Vec2> point(const Report& report, int line, const std::vector<std::string>& words, std::size_t i,
                                std::optional<eng::Rect> area, eng::Vec2 reach = {}) {
-  const auto x = number(words[i]), y = number(words[i + 1]);
+  const auto x = eng::io::decimal(words[i]), y = eng::io::decimal(words[i + 1]);
   if (!x || !y) {
     report.refuse(line, !x ? "x" : "y", fmt::format("'{}' is not a number", eng::io::printable(!x ? words[i] : words[i + 1])));
     return std::nullopt;
@@ -237,7 +208,7 @@ class LayoutReader {
   /// The rotation at words[i], if there is one: degrees from -180 to 180.
   std::optional<float> rotation(int n, const std::vector<std::string>& w, std::size_t i) {
     if (w.size() <= i) return 0.f;
-    auto r = number(w[i]);
+    auto r = eng::io::decimal(w[i]);
     if (!r || std::abs(*r) > 180) {
       report_.refuse(n, "rotation", fmt::format("'{}' is not a turn of -180 to 180 degrees", eng::io::printable(w[i])));
       return std::nullopt;
@@ -296,13 +267,13 @@ class LayoutReader {
 
 std::vector<VehicleData> parseVehicles(std::string_view text, std::string_view file) {
   VehicleReader reader(file);
-  eachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); });
+  eng::io::eachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); });
   return reader.finish();
 }
 
 void parseLayouts(std::string_view text, std::string_view file, std::vector<VehicleData>& vehicles) {
   LayoutReader reader(file, vehicles);
-  eachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); });
+  eng::io::eachLine(text, [&](int n, const std::vector<std::string>& w) { reader.line(n, w); });
   reader.finish();
 }
 

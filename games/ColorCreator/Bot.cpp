@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/ColorCreator/Colours.h"
 #include "games/ColorCreator/Controller.h"
 #include "games/TouchPoint.h"
@@ -35,36 +33,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("ColorCreator bot");
+  game::claimRun(runsTheScene, "ColorCreator bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("ColorCreator bot: {}", why);
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) co_return;
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "ColorCreator bot", won, why);
 }
 
 eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (float t = 0; t < dragSeconds;) {
-    t += eng::time().deltaTime();
-    eng::input().move(eng::Vec2::lerp(from, to, t < dragSeconds ? t / dragSeconds : 1.f));
-    co_await eng::nextFrame();
-  }
-  eng::input().move(to);
+  co_await game::glide(from, to, dragSeconds);
   // Held over the pot a moment, as a child waits to see the paint go in.
   co_await eng::waitSeconds(0.2);
   eng::input().release(to);
@@ -78,12 +57,7 @@ eng::Routine Bot::WaitFor(bool (*ready)(const Controller&), const char* what) {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  co_await Tap(m ? m->transitionButton.get() : nullptr);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "ColorCreator bot");
 }
 
 eng::Routine Bot::Pour(int id) {
@@ -123,7 +97,7 @@ eng::Routine Bot::MakeColour() {
   co_await WaitFor([](const Controller& c) { return c.mixed; }, "the paint in the pot did not blend");
   if (failed_ || !controller) co_return;
   co_await eng::waitSeconds(0.4);  // a child compares the pot with the card
-  co_await Tap(controller ? controller->check.get() : nullptr);
+  co_await game::tap(controller ? controller->check.get() : nullptr);
   if (!controller) co_return;
   if (controller->itDone != before + 1) {
     finish(false, "the check did not count the right colour");
@@ -147,7 +121,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;  // the story driver goes on from the pop-up
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await Tap(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every colour is mixed, the game is won and the next scene is loading"
                        : "every colour is mixed and the game is won; the next scene is not in this build");

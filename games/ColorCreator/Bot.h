@@ -42,7 +42,6 @@ class Bot : public eng::Component {
   eng::Routine MakeColour();
   eng::Routine Pour(int id);
   eng::Routine Drag(eng::Vec2 from, eng::Vec2 to);
-  eng::Routine Tap(const eng::Object* o);
   eng::Routine WaitFor(bool (*ready)(const Controller&), const char* what);
   void finish(bool won, const char* why);
   bool failed_ = false;

@@ -2,32 +2,18 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/Button.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Crossword/Controller.h"
 #include "games/Crossword/Grid.h"
-#include "games/TouchPoint.h"
 
 namespace Crossword {
 namespace {
-
-/// A press and release in the middle of an on-screen button; false when it is not on screen.
-bool tapButton(eng::Object* o) {
-  if (!o || !o->get<eng::Button>()) return false;
-  const std::optional<eng::Vec2> at = game::touchPoint(*o);
-  if (!at) return false;
-  eng::input().press(*at);
-  eng::input().release(*at);
-  return true;
-}
 
 /// The grid is dealt and every symbol shows: what a child waits for before looking.
 bool readyToTrace(const Controller& c) {
@@ -57,14 +43,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Crossword bot");
+  game::claimRun(runsTheScene, "Crossword bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Crossword bot: {}", why);
-  else eng::log::error("Crossword bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Crossword bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -95,15 +79,7 @@ eng::Routine Bot::Play() {
 eng::Routine Bot::PressPlay() {
   co_await eng::waitUntil([this] { return !controller || controller->transitionMode || !controller->solution.empty(); });
   if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (!tapButton(button)) {
-    eng::log::info("Crossword bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  co_await game::pressTransitionPlay(*controller, "Crossword bot");
 }
 
 eng::Routine Bot::TraceWord() {
@@ -151,7 +127,7 @@ bool Bot::PressContinue() {
     if (c) c->GoSubMenu();
     return false;
   }
-  if (tapButton(popUp->find("Panel/Continue"))) return true;
+  if (game::tapButtonNow(popUp->find("Panel/Continue"))) return true;
   eng::log::error("Crossword bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
   c->GoSubMenu();
   return false;

@@ -1,40 +1,15 @@
 #include "games/Crossword/CrosswordFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Crossword {
 namespace {
-
-/// The words of one line, up to a '#' that starts a word; none for a blank or comment line.
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) {
-    if (w[0] == '#') break;
-    words.push_back(w);
-  }
-  return words;
-}
-
-template <class F> void eachLine(std::string_view text, F&& f) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int n = 0;
-  while (std::getline(lines, line)) {
-    ++n;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> words = wordsOf(line);
-    if (!words.empty()) f(n, words);
-  }
-}
 
 bool clipName(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
@@ -50,13 +25,6 @@ bool spriteName(std::string_view s) {
   });
 }
 
-std::optional<int> number(const std::string& s, int lo, int hi) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
-  return v;
-}
-
 std::optional<bool> yesNo(const std::string& s) {
   if (s == "yes") return true;
   if (s == "no") return false;
@@ -67,7 +35,7 @@ std::optional<bool> yesNo(const std::string& s) {
 
 std::vector<Symbol> parseSymbols(std::string_view text, std::string_view file) {
   std::vector<Symbol> out;
-  eachLine(text, [&](int line, const std::vector<std::string>& w) {
+  eng::io::eachLine(text, [&](int line, const std::vector<std::string>& w) {
     if (w.size() != 3) {
       eng::log::error("Crossword: {} line {}: field '{}': a symbol is \"name sprite narration\", this line has {} word{}; left out",
                       file, line, w.size() < 3 ? (w.size() < 2 ? "sprite" : "narration") : "end", w.size(), w.size() == 1 ? "" : "s");
@@ -97,12 +65,12 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
   auto refuse = [&](int line, const std::string& field, std::string_view why) {
     eng::log::error("Crossword: {} line {}: field '{}': {}; the default stays", file, line, eng::io::printable(field), why);
   };
-  eachLine(text, [&](int line, const std::vector<std::string>& w) {
+  eng::io::eachLine(text, [&](int line, const std::vector<std::string>& w) {
     const std::string& key = w[0];
     if (key == "levels") {
       std::vector<eng::Vec2> levels;
       for (std::size_t k = 1; k < w.size(); ++k) {
-        std::optional<int> words = number(w[k], 0, 99);
+        std::optional<int> words = eng::io::integer(w[k], 0, 99);
         if (!words) return refuse(line, key, "the words of a level are whole numbers from 0 to 99");
         levels.push_back({static_cast<float>(*words), 0});
       }
@@ -112,7 +80,7 @@ Tuning parseTuning(std::string_view text, std::string_view file) {
     if (w.size() != 2) return refuse(line, key, "one value after the name");
     if (key == "iterations" || key == "pointsLevel" || key == "pointsWord") {
       const bool stages = key == "iterations";
-      std::optional<int> v = number(w[1], stages ? 1 : 0, stages ? 50 : 1000);
+      std::optional<int> v = eng::io::integer(w[1], stages ? 1 : 0, stages ? 50 : 1000);
       if (!v) return refuse(line, key, stages ? "a whole number from 1 to 50" : "a whole number from 0 to 1000");
       (stages ? t.iterations : key == "pointsLevel" ? t.pointsLevel : t.pointsWord) = *v;
     } else if (key == "reverse" || key == "diagonal" || key == "vertical") {

@@ -2,14 +2,11 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/Button.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Directions/ArrowsStart.h"
 #include "games/Directions/Controller.h"
 #include "games/Directions/MapSolver.h"
@@ -39,33 +36,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Directions bot");
+  game::claimRun(runsTheScene, "Directions bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Directions bot: {}", why);
-  else eng::log::error("Directions bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (int i = 1; i <= dragFrames; ++i) {
-    eng::input().move(eng::Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(dragFrames)));
-    co_await eng::nextFrame();
-  }
-  eng::input().release(to);
-  co_await eng::nextFrame();
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Directions bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -86,7 +62,7 @@ eng::Routine Bot::Play() {
   eng::Object* popUp = controller->endPopUp.get();
   eng::Object* next = popUp && popUp->activeInHierarchy() ? popUp->find("Panel/Continue") : nullptr;
   if (std::optional<eng::Vec2> at = pointOf(next)) {
-    co_await Tap(*at);
+    co_await game::tap(*at);
   } else {
     eng::log::error("Directions bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
     if (controller) controller->GoSubMenu();
@@ -98,19 +74,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (std::optional<eng::Vec2> at = pointOf(button); at && button->get<eng::Button>()) {
-    co_await Tap(*at);
-  } else if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) {
-    eng::log::info("Directions bot: the transition screen's play button is not on screen; pressing it directly");
-    b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Directions bot");
 }
 
 eng::Routine Bot::PlayMap() {
@@ -123,7 +87,7 @@ eng::Routine Bot::PlayMap() {
     std::optional<eng::Vec2> slot = pointOf(c->arrowsDirections.front().get());
     std::optional<eng::Vec2> away = pointOf(c->player.get());
     if (!slot || !away) break;
-    co_await Drag(*slot, *away);
+    co_await game::dragInSteps(*slot, *away, dragFrames, 2);
   }
   const std::vector<ArrowType> route = c ? shortestRoute(c->currMap) : std::vector<ArrowType>{};
   if (route.empty()) {
@@ -141,14 +105,14 @@ eng::Routine Bot::PlayMap() {
       finish(false, "the arrows or the slots are not on screen");
       co_return;
     }
-    co_await Drag(*from, *to);
+    co_await game::dragInSteps(*from, *to, dragFrames, 2);
     if (c && c->arrowsActive != placed + 1) {
       finish(false, "an arrow dropped on the slots was not placed");
       co_return;
     }
   }
   co_await eng::waitSeconds(0.3);  // a child looks at the road before pressing go
-  if (std::optional<eng::Vec2> go = c ? pointOf(c->checkButt.get()) : std::nullopt) co_await Tap(*go);
+  if (std::optional<eng::Vec2> go = c ? pointOf(c->checkButt.get()) : std::nullopt) co_await game::tap(*go);
   float waited = 0;
   while (c && c->contLevels == before && waited < mapTimeout) {
     waited += eng::time().deltaTime();

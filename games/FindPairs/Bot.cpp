@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/FindPairs/Card.h"
 #include "games/FindPairs/Controller.h"
 #include "games/TouchPoint.h"
@@ -63,40 +61,24 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Memory bot");
+  game::claimRun(runsTheScene, "Memory bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Memory bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 screen) {
-  eng::input().press(screen);
-  co_await eng::nextFrame();
-  eng::input().release(screen);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Memory bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  const eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (const auto at = button ? game::touchPoint(*button) : std::nullopt) co_await Tap(*at);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Memory bot");
 }
 
 // Turns one card face up and waits until it shows (or the game is gone).
 eng::Routine Bot::TurnUp(eng::Ref<Card> card) {
   eng::Camera* cam = eng::Camera::main();
   if (!card || !cam) co_return;
-  co_await Tap(cam->worldToScreen(card->transform().position().xy()));
+  co_await game::tap(cam->worldToScreen(card->transform().position().xy()));
   auto shown = [card] { return !card || (!card->hidden && !card->fliping); };
   co_await eng::waitAny(eng::waitUntil(shown), eng::waitSeconds(patience));
   if (card && !shown()) finish(false, "a card tapped did not turn face up");
@@ -146,7 +128,7 @@ eng::Routine Bot::Play() {
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
   eng::Object* next = popUp ? popUp->find("Panel/Continue") : nullptr;
-  if (const auto at = next ? game::touchPoint(*next) : std::nullopt) co_await Tap(*at);
+  if (const auto at = next ? game::touchPoint(*next) : std::nullopt) co_await game::tap(*at);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every pair is found, the game is won and the next scene is loading"
                        : "every pair is found and the game is won; the next scene is not in this build");

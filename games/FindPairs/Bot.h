@@ -39,7 +39,6 @@ class Bot : public eng::Component {
   eng::Routine PressPlay();
   eng::Routine Attempt();
   eng::Routine TurnUp(eng::Ref<Card> card);
-  eng::Routine Tap(eng::Vec2 screen);
   void finish(bool won, const char* why);
   bool failed_ = false;
 };

@@ -1,52 +1,16 @@
 #include "games/FindPairs/MemoryFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 #include "games/FindPairs/LayoutSwaps.h"
 
 namespace FindPairs {
 namespace {
-
-std::vector<std::string> words(const std::string& line) {
-  std::vector<std::string> out;
-  std::istringstream in(line);
-  for (std::string w; in >> w;) {
-    if (w[0] == '#') break;  // a comment runs to the end of the line
-    out.push_back(w);
-  }
-  return out;
-}
-
-/// Every line of the text, without its line end.
-std::vector<std::string> lines(std::string_view text) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(text)};
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
-std::optional<float> number(const std::string& w) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-  if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-std::optional<int> whole(const std::string& w) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-  if (ec != std::errc() || end != w.data() + w.size()) return std::nullopt;
-  return v;
-}
 
 bool plainName(const std::string& s, bool slashes) {
   if (s.empty() || s.front() == '/' || s.find("..") != std::string::npos) return false;
@@ -66,9 +30,9 @@ class TableReader {
   explicit TableReader(std::string_view file) : file_(file) {}
 
   Content read(std::string_view text) {
-    for (const std::string& l : lines(text)) {
+    for (const std::string& l : eng::io::linesOf(text)) {
       ++line_;
-      const std::vector<std::string> w = words(l);
+      const std::vector<std::string> w = eng::io::wordsOf(l);
       if (w.empty()) continue;
       if (w[0] == "place") place(w);
       else if (w[0] == "levels") levelsLine(w);
@@ -85,7 +49,7 @@ class TableReader {
   }
 
   std::optional<float> ranged(const std::string& w, std::string_view field, float lo, float hi) {
-    const std::optional<float> v = number(w);
+    const std::optional<float> v = eng::io::decimal(w);
     if (!v) {
       fail(field, "'" + w + "' is not a number");
       return std::nullopt;
@@ -123,7 +87,7 @@ class TableReader {
     levelsLine_ = line_;
     for (std::size_t i = 1; i < w.size(); ++i) {
       const std::string field = fmt::format("levels entry {}", i);
-      const std::optional<int> n = whole(w[i]);
+      const std::optional<int> n = eng::io::integer(w[i]);
       if (!n) {
         fail(field, "'" + w[i] + "' is not a whole number", "that level is left out");
         continue;
@@ -242,9 +206,9 @@ ConfigValues zoomFor(const std::vector<ConfigValues>& zooms, std::size_t level) 
 std::vector<NamedPicture> parsePictures(std::string_view text, std::string_view file) {
   std::vector<NamedPicture> out;
   int line = 0;
-  for (const std::string& l : lines(text)) {
+  for (const std::string& l : eng::io::linesOf(text)) {
     ++line;
-    const std::vector<std::string> w = words(l);
+    const std::vector<std::string> w = eng::io::wordsOf(l);
     if (w.empty()) continue;
     auto fail = [&](std::string_view field, const std::string& why) {
       eng::log::error("Memory '{}' line {}: {}: {}; the picture is left out", file, line, field, why);

@@ -1,13 +1,10 @@
 #include "games/FireMan/Bot.h"
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/FireMan/Controller.h"
 #include "games/FireMan/OnFire.h"
 #include "games/TouchPoint.h"
@@ -21,14 +18,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Firefighter bot");
+  game::claimRun(runsTheScene, "Firefighter bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Firefighter bot: {}", why);
-  else eng::log::error("Firefighter bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Firefighter bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -45,22 +40,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  const std::optional<eng::Vec2> at = button ? game::touchPoint(*button) : std::nullopt;
-  if (at) {
-    eng::input().press(*at);
-    co_await eng::nextFrame();
-    eng::input().release(*at);
-  } else {
-    eng::log::info("Firefighter bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Firefighter bot");
 }
 
 eng::Object* Bot::OldestFire(double now) {
@@ -126,10 +106,7 @@ eng::Routine Bot::PressContinue() {
     finish(false, "the game ended but the end pop-up shows no continue button");
     co_return;
   }
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();  // the tap is dispatched, the next scene asked for
+  co_await game::tap(*at);  // the tap is dispatched, the next scene asked for
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every fire put out, the game is won and the next scene is loading"
                        : "every fire put out and the game is won; the next scene is not in this build");

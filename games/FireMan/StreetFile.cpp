@@ -1,23 +1,15 @@
 #include "games/FireMan/StreetFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace FireMan {
 namespace {
-
-std::optional<float> number(const std::string& word) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 bool plainSpriteName(const std::string& s) {
   if (s.empty() || s.front() == '/' || s.find("..") != std::string::npos) return false;
@@ -51,15 +43,10 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   StreetFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) words.push_back(w);
-      if (words.empty() || words[0][0] == '#') continue;
+      const std::vector<std::string> words = eng::io::wordsOf(line, eng::io::Comment::FirstWord);
+      if (words.empty()) continue;
       if (words[0] == "tuning") tuning(words);
       else if (words[0] == "street") street(words);
       else if (words[0] == "spot") spot(words);
@@ -81,7 +68,7 @@ class Reader {
     const Field* f = std::find_if(std::begin(kFields), std::end(kFields), [&](const Field& k) { return w[1] == k.name; });
     if (f == std::end(kFields)) return fail("tuning", "'" + w[1] + "' is not a tuning of this game");
     const std::string field = "tuning " + w[1];
-    const std::optional<float> v = number(w[2]);
+    const std::optional<float> v = eng::io::decimal(w[2]);
     if (!v) return fail(field, "'" + w[2] + "' is not a number");
     if (*v < f->lo || *v > f->hi) return fail(field, fmt::format("{} is outside {} to {}", w[2], f->lo, f->hi));
     if (f->whole && *v != std::floor(*v)) return fail(field, "'" + w[2] + "' is not a whole number");
@@ -123,7 +110,7 @@ class Reader {
     if (skipping_) return;
     if (!open_) return fail("spot", "comes before any street it could belong to");
     if (w.size() != 4) return fail("spot", "needs x, y and who sits there instead of a fire (cat or nest)");
-    const std::optional<float> x = number(w[1]), y = number(w[2]);
+    const std::optional<float> x = eng::io::decimal(w[1]), y = eng::io::decimal(w[2]);
     if (!x) return fail("spot x", "'" + w[1] + "' is not a number");
     if (!y) return fail("spot y", "'" + w[2] + "' is not a number");
     if (std::abs(*x) > kSpotMaxX) return fail("spot x", fmt::format("{} is off the screen (-{} to {})", w[1], kSpotMaxX, kSpotMaxX));

@@ -2,31 +2,15 @@
 
 #include <limits>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/FireStation/Controller.h"
 #include "games/FireStation/Tube.h"
-#include "games/TouchPoint.h"
 
 namespace FireStation {
-namespace {
-
-/// A press and release where a finger would press the object; false when it is not on screen.
-bool pressAndRelease(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) return false;
-  eng::input().press(*at);
-  eng::input().release(*at);
-  return true;
-}
-
-}  // namespace
-
 void Bot::playInStory(eng::Object& host) {
   Bot& bot = host.add<Bot>();
   bot.runsTheScene = false;
@@ -50,34 +34,22 @@ std::optional<int> Bot::followHose(const Controller& c) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("FireStation bot");
+  game::claimRun(runsTheScene, "FireStation bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("FireStation bot: {}", why);
+  game::finishRun(runsTheScene, "FireStation bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);  // the play button has grown
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (!pressAndRelease(button)) {
-    eng::log::info("FireStation bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "FireStation bot");
 }
 
 eng::Routine Bot::TapPipe(int pipe) {
   eng::Object* p = controller ? controller->PipeObject(pipe) : nullptr;
   // The middle of its number plate, well inside the pipe's tap area.
-  if (!pressAndRelease(p ? p->find("Plate") : nullptr)) eng::log::warn("FireStation bot: pipe {} is not on screen", pipe);
+  if (!game::tapNow(p ? p->find("Plate") : nullptr)) eng::log::warn("FireStation bot: pipe {} is not on screen", pipe);
   co_await eng::nextFrame();
 }
 
@@ -118,7 +90,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;  // the story driver goes on from the pop-up
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  if (!pressAndRelease(popUp ? popUp->find("Panel/Continue") : nullptr)) {
+  if (!game::tapNow(popUp ? popUp->find("Panel/Continue") : nullptr)) {
     eng::log::error("FireStation bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
     if (controller) controller->GoSubMenu();
   }

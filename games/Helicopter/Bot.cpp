@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Helicopter/Card.h"
 #include "games/Helicopter/Controller.h"
 #include "games/TouchPoint.h"
@@ -24,14 +21,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Helicopter bot");
+  game::claimRun(runsTheScene, "Helicopter bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Helicopter bot: {}", why);
-  else eng::log::error("Helicopter bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Helicopter bot", won, why);
 }
 
 void Bot::Hold(bool down) {
@@ -78,21 +73,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (const std::optional<eng::Vec2> at = button ? game::touchPoint(*button) : std::nullopt) {
-    eng::input().press(*at);
-    co_await eng::nextFrame();
-    eng::input().release(*at);
-  } else {
-    eng::log::info("Helicopter bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Helicopter bot");
 }
 
 eng::Routine Bot::Fly() {
@@ -127,10 +108,7 @@ eng::Routine Bot::PressContinue() {
     finish(false, "the flight ended but the end pop-up shows no continue button");
     co_return;
   }
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();  // the tap is dispatched, the next scene asked for
+  co_await game::tap(*at);  // the tap is dispatched, the next scene asked for
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "Heli flew home, the flight is won and the chapter's menu is loading"
                        : "Heli flew home and the flight is won; the next scene is not in this build");

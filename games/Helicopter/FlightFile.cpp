@@ -1,23 +1,15 @@
 #include "games/Helicopter/FlightFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Helicopter {
 namespace {
-
-std::optional<float> number(const std::string& word) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 bool plainName(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
@@ -54,15 +46,10 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   FlightFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) words.push_back(w);
-      if (words.empty() || words[0][0] == '#') continue;
+      const std::vector<std::string> words = eng::io::wordsOf(line, eng::io::Comment::FirstWord);
+      if (words.empty()) continue;
       const std::string& kind = words[0];
       if (kind == "tuning") tuning(words);
       else if (kind == "building") building(words);
@@ -88,7 +75,7 @@ class Reader {
     const Field* f = std::find_if(std::begin(kFields), std::end(kFields), [&](const Field& k) { return w[1] == k.name; });
     if (f == std::end(kFields)) return fail("tuning", "'" + w[1] + "' is not a tuning of the flight");
     const std::string field = "tuning " + w[1];
-    const std::optional<float> v = number(w[2]);
+    const std::optional<float> v = eng::io::decimal(w[2]);
     if (!v) return fail(field, "'" + w[2] + "' is not a number");
     if (*v < f->lo || *v > f->hi) return fail(field, fmt::format("{} is outside {} to {}", w[2], f->lo, f->hi));
     if (f->whole && *v != std::floor(*v)) return fail(field, "'" + w[2] + "' is not a whole number");
@@ -134,7 +121,7 @@ class Reader {
       fail(kind + " tile", "'" + w[1] + "' is not A or B");
       return std::nullopt;
     }
-    const std::optional<float> x = number(w[2]);
+    const std::optional<float> x = eng::io::decimal(w[2]);
     if (!x) {
       fail(kind + " place", "'" + w[2] + "' is not a number");
       return std::nullopt;

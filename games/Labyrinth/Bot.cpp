@@ -4,38 +4,17 @@
 #include <optional>
 #include <utility>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "games/BotRun.h"
-#include "games/TouchPoint.h"
+#include "games/BotMoves.h"
 #include "games/Labyrinth/Controller.h"
 #include "games/Labyrinth/MazeSolver.h"
 #include "games/Labyrinth/Wall.h"
 
 namespace Labyrinth {
 namespace {
-
-eng::Vec2 toScreen(eng::Vec2 world) {
-  eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->worldToScreen(world) : world;
-}
-
-/// A press and release in the middle of an on-screen button; false when it is not on screen.
-bool tapButton(eng::Object* o) {
-  if (!o || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
-  const std::optional<eng::Vec2> at = game::touchPoint(*o);
-  if (!at) return false;
-  eng::input().press(*at);
-  eng::input().release(*at);
-  return true;
-}
 
 bool ballInPlay(const Controller& c) {
   eng::Object* b = c.ball.get();
@@ -69,14 +48,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Labyrinth bot");
+  game::claimRun(runsTheScene, "Labyrinth bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Labyrinth bot: {}", why);
-  else eng::log::error("Labyrinth bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Labyrinth bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -105,15 +82,7 @@ eng::Routine Bot::Play() {
 eng::Routine Bot::PressPlay() {
   co_await eng::waitUntil([this] { return !controller || controller->transitionMode || controller->currLevel; });
   if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (!tapButton(button)) {
-    eng::log::info("Labyrinth bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  co_await game::pressTransitionPlay(*controller, "Labyrinth bot");
 }
 
 eng::Routine Bot::DragThroughMaze(Controller& c) {
@@ -128,7 +97,7 @@ eng::Routine Bot::DragThroughMaze(Controller& c) {
     co_return;
   }
   eng::Vec2 finger = self->ball->transform().position().xy();
-  eng::input().press(toScreen(finger));
+  eng::input().press(game::toScreen(finger));
   co_await eng::nextFrame();
   float elapsed = 0;
   auto solved = [&] { return !self || self->conterLab != stage; };
@@ -142,7 +111,7 @@ eng::Routine Bot::DragThroughMaze(Controller& c) {
         const eng::Vec2 to = path[i] - finger;
         const float move = cellsPerSecond * step * eng::time().deltaTime();
         finger = to.length() <= move ? path[i] : finger + to.normalized() * move;
-        eng::input().move(toScreen(finger));
+        eng::input().move(game::toScreen(finger));
       }
       co_await eng::nextFrame();
     }
@@ -151,7 +120,7 @@ eng::Routine Bot::DragThroughMaze(Controller& c) {
     elapsed += eng::time().deltaTime();
     co_await eng::nextFrame();
   }
-  eng::input().release(toScreen(finger));
+  eng::input().release(game::toScreen(finger));
   if (!solved()) finish(false, "the ball did not reach the flag in time");
 }
 
@@ -163,7 +132,7 @@ bool Bot::PressContinue(Controller& c) {
     return false;
   }
   pressedContinue = true;
-  if (tapButton(popUp->find("Panel/Continue"))) return true;
+  if (game::tapButtonNow(popUp->find("Panel/Continue"))) return true;
   eng::log::error("Labyrinth bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
   c.GoSubMenu();
   return false;

@@ -3,14 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/MatchRotation/Controller.h"
-#include "games/TouchPoint.h"
 
 namespace MatchRotation {
 namespace {
@@ -33,34 +30,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Rotation bot");
+  game::claimRun(runsTheScene, "Rotation bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Rotation bot: {}", why);
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) co_return;
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Rotation bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  co_await Tap(m ? m->transitionButton.get() : nullptr);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Rotation bot");
 }
 
 eng::Routine Bot::SolvePicture() {
@@ -83,7 +63,7 @@ eng::Routine Bot::SolvePicture() {
     const eng::Ref<eng::Object> piece = controller->divisions[k];
     if (!piece) continue;
     for (int turns = (4 - shownTurns(*piece)) % 4; turns > 0 && piece; --turns) {
-      co_await Tap(piece.get());
+      co_await game::tap(piece.get());
       ++taps;
       // The piece turns in a tenth of a second; the child waits to see it stand still.
       co_await eng::waitSeconds(controller ? controller->rotationTime + 0.1f : 0.2f);
@@ -119,7 +99,7 @@ eng::Routine Bot::Play() {
   if (!runsTheScene) co_return;  // the story driver goes on from the pop-up
   co_await eng::waitSeconds(1.0);  // a child looks at the pop-up for a moment
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
-  co_await Tap(popUp ? popUp->find("Panel/Continue") : nullptr);
+  co_await game::tap(popUp ? popUp->find("Panel/Continue") : nullptr);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every picture is upright, the game is won and the next scene is loading"
                        : "every picture is upright and the game is won; the next scene is not in this build");

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace MatchRotation {
@@ -35,23 +35,15 @@ bool wholeNumber(std::string_view s, int& out) {
   return ec == std::errc() && p == end;
 }
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 }  // namespace
 
 Content parseContent(std::string_view text, std::string_view file, bool (*spriteExists)(std::string_view)) {
   Content out;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  for (int n = 1; std::getline(lines, line); ++n) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> w = words(line);
-    if (w.empty() || w[0][0] == '#') continue;
+  int n = 0;
+  for (const std::string& line : eng::io::linesOf(text)) {
+    ++n;
+    const std::vector<std::string> w = eng::io::wordsOf(line, eng::io::Comment::FirstWord);
+    if (w.empty()) continue;
     auto fail = [&](const char* field, const std::string& why) {
       eng::log::error("Rotation: {} line {}: {}: {}; the line is left out", file, n, field, why);
     };

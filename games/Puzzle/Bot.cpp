@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Puzzle/Controller.h"
 #include "games/Puzzle/PiecesMenuItem.h"
 #include "games/Puzzle/Puzzle.h"
@@ -61,22 +60,12 @@ std::optional<eng::Vec2> slotOnScreen(const Puzzle& board, int id) {
 }  // namespace
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Puzzle bot");
+  game::claimRun(runsTheScene, "Puzzle bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Puzzle bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Puzzle bot", won, why);
 }
 
 eng::Routine Bot::Carry(eng::Vec2 from, eng::Vec2 to) {
@@ -104,7 +93,7 @@ eng::Routine Bot::Play() {
       finish(false, "no picture is open in this profile");
       co_return;
     }
-    co_await Tap(*at);
+    co_await game::tap(*at);
     eng::Object* popUp = controller ? controller->difficultyPopUp.get() : nullptr;
     if (!popUp || !popUp->activeInHierarchy()) {
       finish(false, "a tap on an open picture did not offer the difficulties");
@@ -117,7 +106,7 @@ eng::Routine Bot::Play() {
       finish(false, "the pop-up has no button for the difficulty");
       co_return;
     }
-    co_await Tap(*choice);
+    co_await game::tap(*choice);
     co_await eng::waitFrames(2);  // the board is cut on its first frame
     int tries = 0;
     while (controller && controller->puzzle && controller->puzzle->remainingPieces > 0) {

@@ -32,7 +32,6 @@ class Bot : public eng::Component {
 
  private:
   eng::Routine Play();
-  eng::Routine Tap(eng::Vec2 at);
   /// Holds the piece of a list entry until it comes out, carries it to `to` and lets go.
   eng::Routine Carry(eng::Vec2 from, eng::Vec2 to);
   void finish(bool won, const char* why);

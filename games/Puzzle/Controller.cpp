@@ -16,6 +16,7 @@
 #include "games/Puzzle/PieceDetection.h"
 #include "games/Puzzle/PiecesMenuItem.h"
 #include "games/Puzzle/Puzzle.h"
+#include "menus/Desplegable.h"
 #include "menus/Desplegable2.h"
 #include "presentation/GameTransition.h"
 
@@ -68,8 +69,11 @@ void Controller::start() {
 }
 
 void Controller::update() {
-  // The back key does nothing here: the way out is the side menu's back button, or the
-  // board's own button back to the gallery.
+  // With the drop-down panel the back key is its return button. With the side menu it does
+  // nothing here: the way out is the menu's back button, or the board's own button back to
+  // the gallery.
+  if (eng::input().keyDown(eng::Key::Escape))
+    if (Desplegable* panel = Desplegable::Instance(); panel && panel->object().activeInHierarchy()) panel->CallbackReturn();
   if (isDragging) Drag();
 }
 

@@ -2,13 +2,10 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/Racing/Controller.h"
 #include "games/TouchPoint.h"
 
@@ -21,23 +18,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Racing bot");
+  game::claimRun(runsTheScene, "Racing bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Racing bot: {}", why);
-  else eng::log::error("Racing bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
-}
-
-eng::Routine Bot::Tap(const eng::Object* o) {
-  const std::optional<eng::Vec2> at = o ? game::touchPoint(*o) : std::nullopt;
-  if (!at) co_return;
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Racing bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -54,19 +40,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (button && game::touchPoint(*button)) {
-    co_await Tap(button);
-  } else {
-    eng::log::info("Racing bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Racing bot");
 }
 
 eng::Routine Bot::Race() {
@@ -93,7 +67,7 @@ eng::Routine Bot::Race() {
       co_await eng::nextFrame();
       continue;
     }
-    co_await Tap(right);
+    co_await game::tap(right);
     ++answersTapped;
     // Past the finish no new sum comes: the truck rolls over the line by itself.
     co_await eng::waitUntil([this, question] { return !controller || controller->gameFinished || controller->questionsAsked != question; });
@@ -108,10 +82,7 @@ eng::Routine Bot::PressContinue() {
     finish(false, "the race ended but the end pop-up shows no continue button");
     co_return;
   }
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();  // the tap is dispatched, the next scene asked for
+  co_await game::tap(*at);  // the tap is dispatched, the next scene asked for
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "the truck crossed the finish, the race is won and the next scene is loading"
                        : "the truck crossed the finish and the race is won; the next scene is not in this build");

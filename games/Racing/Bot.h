@@ -37,7 +37,6 @@ class Bot : public eng::Component {
   eng::Routine PressPlay();
   eng::Routine Race();
   eng::Routine PressContinue();
-  eng::Routine Tap(const eng::Object* o);
   void finish(bool won, const char* why);
 };
 

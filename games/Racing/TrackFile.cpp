@@ -1,23 +1,15 @@
 #include "games/Racing/TrackFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace Racing {
 namespace {
-
-std::optional<float> number(const std::string& word) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 bool plainName(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
@@ -28,15 +20,10 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   TrackFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) words.push_back(w);
-      if (words.empty() || words[0][0] == '#') continue;
+      const std::vector<std::string> words = eng::io::wordsOf(line, eng::io::Comment::FirstWord);
+      if (words.empty()) continue;
       if (words[0] == "tuning") tuning(words);
       else if (words[0] == "track") track(words);
       else fail("entry", "'" + words[0] + "' is not tuning or track");
@@ -65,7 +52,7 @@ class Reader {
     if (f == std::end(kFields))
       return fail("tuning", "'" + w[1] + "' is not one of playerSpeed, boostSpeed, boostDuration, fadeTimer, minValue, maxValue");
     const std::string field = "tuning " + w[1];
-    const std::optional<float> v = number(w[2]);
+    const std::optional<float> v = eng::io::decimal(w[2]);
     if (!v) return fail(field, "'" + w[2] + "' is not a number");
     if (*v < f->lo || *v > f->hi) return fail(field, fmt::format("{} is outside {} to {}", w[2], f->lo, f->hi));
     if (f->whole && *v != std::floor(*v)) return fail(field, "'" + w[2] + "' is not a whole number");
@@ -107,7 +94,7 @@ class Reader {
     const char* names[] = {"track floor", "track drag", "track finish"};
     float at[3] = {};
     for (int i = 0; i < 3; ++i) {
-      const std::optional<float> v = number(w[static_cast<std::size_t>(3 + i)]);
+      const std::optional<float> v = eng::io::decimal(w[static_cast<std::size_t>(3 + i)]);
       if (!v) return fail(names[i], "'" + w[static_cast<std::size_t>(3 + i)] + "' is not a number");
       at[i] = *v;
     }

@@ -2,13 +2,11 @@
 
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/ShopList/Controller.h"
 #include "games/ShopList/ShopLayout.h"
 #include "games/ShopList/ShoppingCart.h"
@@ -31,47 +29,17 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Paint shop bot");
+  game::claimRun(runsTheScene, "Paint shop bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   if (!won) failed_ = true;
-  if (runsTheScene)
-    eng::Engine::current().service<game::BotRun>().finish(won, why);
-  else if (!won)
-    eng::log::error("Paint shop bot: {}", why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (float t = 0; t < dragSeconds;) {
-    t += eng::time().deltaTime();
-    eng::input().move(eng::Vec2::lerp(from, to, t < dragSeconds ? t / dragSeconds : 1.f));
-    co_await eng::nextFrame();
-  }
-  eng::input().move(to);
-  co_await eng::waitFrames(3);  // a child holds still for a moment over the cart
-  eng::input().release(to);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Paint shop bot", won, why);
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!runsTheScene || !controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  const std::optional<eng::Vec2> play = m && m->transitionButton ? game::touchPoint(*m->transitionButton) : std::nullopt;
-  if (play) co_await Tap(*play);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (runsTheScene && controller) co_await game::playThroughTransition(*controller, "Paint shop bot");
 }
 
 eng::Routine Bot::FillList() {
@@ -94,7 +62,7 @@ eng::Routine Bot::FillList() {
     }
     for (int k = 0; controller && k < controller->number(line); ++k) {
       const int before = controller->bucketsInCart();
-      co_await Drag(*from, *to);
+      co_await game::drag(*from, *to, dragSeconds, 3);
       if (!controller) co_return;
       if (controller->bucketsInCart() != before + 1) {
         finish(false, "a bucket dragged into the cart did not land there");
@@ -106,7 +74,7 @@ eng::Routine Bot::FillList() {
   if (!controller) co_return;
   co_await eng::waitSeconds(0.3);
   const std::optional<eng::Vec2> check = onScreen(layout::kCheckAt);
-  if (check) co_await Tap(*check);
+  if (check) co_await game::tap(*check);
   if (controller && controller->iterationsDone != listsBefore + 1) {
     finish(false, "a cart filled as the list says was not right");
     co_return;
@@ -131,7 +99,7 @@ eng::Routine Bot::Play() {
   eng::Object* popUp = controller ? controller->endPopUp.get() : nullptr;
   eng::Object* go = popUp ? popUp->find("Panel/Continue") : nullptr;
   const std::optional<eng::Vec2> at = go ? game::touchPoint(*go) : std::nullopt;
-  if (at) co_await Tap(*at);
+  if (at) co_await game::tap(*at);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "every list is bought, the game is won and the next scene is loading"
                        : "every list is bought and the game is won; the next scene is not in this build");

@@ -36,8 +36,6 @@ class Bot : public eng::Component {
   eng::Routine Play();
   eng::Routine PressPlay();
   eng::Routine FillList();
-  eng::Routine Drag(eng::Vec2 from, eng::Vec2 to);
-  eng::Routine Tap(eng::Vec2 at);
   void finish(bool won, const char* why);
   bool failed_ = false;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace ShopList {
 namespace {
@@ -45,15 +45,10 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   PaintFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) words.push_back(w);
-      if (words.empty() || words[0][0] == '#') continue;
+      const std::vector<std::string> words = eng::io::wordsOf(line, eng::io::Comment::FirstWord);
+      if (words.empty()) continue;
       if (words[0] == "tuning") tuning(words);
       else if (words[0] == "paint") paint(words);
       else fail("entry", "'" + words[0] + "' is not tuning or paint");

@@ -2,16 +2,13 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/SleepSheep/Controller.h"
 #include "games/SleepSheep/Sheep.h"
 #include "games/SleepSheep/SheepCourse.h"
@@ -32,14 +29,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Sleepy sheep bot");
+  game::claimRun(runsTheScene, "Sleepy sheep bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Sleepy sheep bot: {}", why);
-  else eng::log::error("Sleepy sheep bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Sleepy sheep bot", won, why);
 }
 
 Sheep* Bot::sheep() const {
@@ -47,13 +42,6 @@ Sheep* Bot::sheep() const {
   eng::Scene* scene = c ? c->object().scene() : nullptr;
   eng::Object* o = scene ? scene->find("Sheep") : nullptr;
   return o ? o->get<Sheep>() : nullptr;
-}
-
-eng::Routine Bot::Tap(eng::Vec2 screen) {
-  eng::input().press(screen);
-  co_await eng::nextFrame();
-  eng::input().release(screen);
-  co_await eng::nextFrame();
 }
 
 eng::Routine Bot::Play() {
@@ -70,20 +58,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  const std::optional<eng::Vec2> at = button ? game::touchPoint(*button) : std::nullopt;
-  if (at) {
-    co_await Tap(*at);
-  } else {
-    eng::log::info("Sleepy sheep bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Sleepy sheep bot");
 }
 
 eng::Routine Bot::JumpTheSheep() {
@@ -109,7 +84,7 @@ eng::Routine Bot::JumpTheSheep() {
         finish(false, "the sheep bumped the fence but the lose panel shows no button");
         co_return;
       }
-      co_await Tap(*at);
+      co_await game::tap(*at);
       ++retries;
       co_await eng::waitFrames(2);
       continue;
@@ -124,7 +99,7 @@ eng::Routine Bot::JumpTheSheep() {
       if (missesLeft > 0) {
         --missesLeft;
       } else {
-        co_await Tap(cam->worldToScreen(kSkyPoint));
+        co_await game::tap(cam->worldToScreen(kSkyPoint));
         ++taps;
         continue;
       }
@@ -141,7 +116,7 @@ eng::Routine Bot::PressContinue() {
     finish(false, "the game ended but the end pop-up shows no continue button");
     co_return;
   }
-  co_await Tap(*at);
+  co_await game::tap(*at);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "Suvi is asleep, the game is won and the chapter's menu is loading"
                        : "Suvi is asleep and the game is won; the next scene is not in this build");

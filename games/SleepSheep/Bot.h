@@ -40,7 +40,6 @@ class Bot : public eng::Component {
   eng::Routine PressPlay();
   eng::Routine JumpTheSheep();
   eng::Routine PressContinue();
-  eng::Routine Tap(eng::Vec2 screen);
   void finish(bool won, const char* why);
   Sheep* sheep() const;
 };

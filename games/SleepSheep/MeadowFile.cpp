@@ -1,24 +1,16 @@
 #include "games/SleepSheep/MeadowFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 #include "games/SleepSheep/SheepCourse.h"
 
 namespace SleepSheep {
 namespace {
-
-std::optional<float> number(const std::string& word) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 bool plainSpriteName(const std::string& s) {
   if (s.empty() || s.front() == '/' || s.find("..") != std::string::npos) return false;
@@ -32,17 +24,9 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   MeadowFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) {
-        if (w[0] == '#') break;  // a comment to the end of the line
-        words.push_back(w);
-      }
+      const std::vector<std::string> words = eng::io::wordsOf(line);
       if (words.empty()) continue;
       if (words[0] == "tuning") tuning(words);
       else if (words[0] == "meadow") meadow(words);
@@ -74,7 +58,7 @@ class Reader {
     if (f == std::end(kFields))
       return fail("tuning", "'" + w[1] + "' is not one of lullabySeconds, guideSeconds, minforce, maxforce, firstforce, jumpForce");
     const std::string field = "tuning " + w[1];
-    const std::optional<float> v = number(w[2]);
+    const std::optional<float> v = eng::io::decimal(w[2]);
     if (!v) return fail(field, "'" + w[2] + "' is not a number");
     if (*v < f->lo || *v > f->hi) return fail(field, fmt::format("{} is outside {} to {}", w[2], f->lo, f->hi));
     if (f->whole && *v != std::floor(*v)) return fail(field, "'" + w[2] + "' is not a whole number");

@@ -2,27 +2,14 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/TouchPoint.h"
 #include "games/Tamagochi/Controller.h"
 
 namespace Tamagochi {
-namespace {
-
-eng::Vec2 toScreen(eng::Vec2 world) {
-  eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->worldToScreen(world) : world;
-}
-
-}  // namespace
-
 void Bot::playInStory(eng::Object& host) {
   Bot& bot = host.add<Bot>();
   bot.runsTheScene = false;
@@ -30,14 +17,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Car wash bot");
+  game::claimRun(runsTheScene, "Car wash bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
-  if (won) eng::log::info("Car wash bot: {}", why);
-  else eng::log::error("Car wash bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Car wash bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -62,10 +47,7 @@ eng::Routine Bot::Play() {
     finish(false, "the wash is over but the end pop-up shows no continue button");
     co_return;
   }
-  eng::input().press(*at);
-  co_await eng::nextFrame();
-  eng::input().release(*at);
-  co_await eng::nextFrame();
+  co_await game::tap(*at);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(loading, loading ? "the truck is washed and shining; continue leads back to the chapter menu"
                           : "the truck is washed but continue loaded nothing");
@@ -77,19 +59,7 @@ eng::Routine Bot::PressPlay() {
     co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
     co_return;
   }
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  const std::optional<eng::Vec2> at = button ? game::touchPoint(*button) : std::nullopt;
-  if (at) {
-    eng::input().press(*at);
-    eng::input().release(*at);
-  } else if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) {
-    eng::log::info("Car wash bot: the transition screen's play button is not on screen; pressing it directly");
-    b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  co_await game::pressTransitionPlay(*controller, "Car wash bot");
 }
 
 eng::Routine Bot::MoveFinger(eng::Vec2 from, eng::Vec2 to, float seconds) {
@@ -97,7 +67,7 @@ eng::Routine Bot::MoveFinger(eng::Vec2 from, eng::Vec2 to, float seconds) {
   while (t < seconds) {
     co_await eng::nextFrame();
     t += eng::time().deltaTime();
-    eng::input().move(toScreen(eng::Vec2::lerp(from, to, eng::clamp01(t / seconds))));
+    eng::input().move(game::toScreen(eng::Vec2::lerp(from, to, eng::clamp01(t / seconds))));
   }
 }
 
@@ -114,7 +84,7 @@ eng::Routine Bot::WashStep() {
     co_return;
   }
   const eng::Vec2 start = button->transform().position().xy();
-  eng::input().press(toScreen(start));
+  eng::input().press(game::toScreen(start));
   co_await eng::nextFrame();
   // Onto the truck, then back and forth across it along the hand's way until the step is done.
   const std::vector<eng::Vec3>& way = c->handPoses;
@@ -135,7 +105,7 @@ eng::Routine Bot::WashStep() {
     elapsed += seconds;
     ++i;
   }
-  eng::input().release(toScreen(finger));
+  eng::input().release(game::toScreen(finger));
   co_await eng::nextFrame();
   if (c && c->stepsDone == step && !c->gameFinished) finish(false, "rubbing the truck did not finish the step");
 }

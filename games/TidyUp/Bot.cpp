@@ -2,14 +2,11 @@
 
 #include <optional>
 
-#include "core/Main.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "games/BotRun.h"
+#include "games/BotMoves.h"
 #include "games/TidyUp/Controller.h"
 #include "games/TidyUp/DynamicObjects.h"
 #include "games/TidyUp/RoomLayout.h"
@@ -24,10 +21,6 @@ constexpr float kRowStep = layout::kBristlesSize.y * 0.8f;
 /// Rounds of sweeping the whole floor before the bot gives up.
 constexpr int kMaxRounds = 6;
 
-eng::Vec2 toScreen(eng::Vec2 world) {
-  const eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->worldToScreen(world) : world;
-}
 }  // namespace
 
 void Bot::playInStory(eng::Object& host) {
@@ -37,36 +30,13 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Tidy up bot");
+  game::claimRun(runsTheScene, "Tidy up bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const char* why) {
   failed_ = !won;
-  if (won) eng::log::info("Tidy up bot: {}", why);
-  else eng::log::error("Tidy up bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
-}
-
-eng::Routine Bot::Tap(eng::Vec2 at) {
-  eng::input().press(at);
-  co_await eng::nextFrame();
-  eng::input().release(at);
-  co_await eng::nextFrame();
-}
-
-eng::Routine Bot::Drag(eng::Vec2 from, eng::Vec2 to, float seconds) {
-  eng::input().press(from);
-  co_await eng::nextFrame();
-  for (float t = 0; t < seconds;) {
-    t += eng::time().deltaTime();
-    eng::input().move(eng::Vec2::lerp(from, to, t < seconds ? t / seconds : 1.f));
-    co_await eng::nextFrame();
-  }
-  eng::input().move(to);
-  co_await eng::waitFrames(3);  // a child holds still for a moment over the place
-  eng::input().release(to);
-  co_await eng::nextFrame();
+  game::finishRun(runsTheScene, "Tidy up bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -85,13 +55,7 @@ eng::Routine Bot::Play() {
 }
 
 eng::Routine Bot::PressPlay() {
-  co_await eng::nextFrame();  // the level's first frame decides on the transition
-  if (!controller || !controller->transitionMode) co_return;
-  co_await eng::waitSeconds(controller->transitionSeconds + 0.2);  // the play button has grown
-  Main* m = Main::Instance();
-  const std::optional<eng::Vec2> play = m && m->transitionButton ? game::touchPoint(*m->transitionButton) : std::nullopt;
-  if (play) co_await Tap(*play);
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  if (controller) co_await game::playThroughTransition(*controller, "Tidy up bot");
 }
 
 eng::Routine Bot::PutToysAway() {
@@ -117,7 +81,7 @@ eng::Routine Bot::PutToysAway() {
       --missesLeft;
       to = from + eng::Vec2{0.6f, 0.3f};  // let go on the floor, a little way off
     }
-    co_await Drag(toScreen(from), toScreen(to), dragSeconds);
+    co_await game::drag(game::toScreen(from), game::toScreen(to), dragSeconds, 3);
     if (toy->isConnected) ++toysPutAway;
     co_await eng::waitUntil([toy = eng::Ref<DynamicObjects>(*toy)] { return !toy || !toy->gliding(); });
   }
@@ -138,7 +102,7 @@ eng::Routine Bot::Sweep() {
   const eng::Vec2 half{size.x / 2, size.y / 2};
   const eng::Vec2 grip = -layout::kBristlesAt;
   eng::Vec2 at = broom->transform().position().xy();
-  eng::input().press(toScreen(at));
+  eng::input().press(game::toScreen(at));
   co_await eng::nextFrame();
   for (int round = 0; round < kMaxRounds && controller && !controller->hasFinish; ++round) {
     bool leftToRight = true;
@@ -153,7 +117,7 @@ eng::Routine Bot::Sweep() {
   // The win comes half a second after the floor is clean; the finger still holds the broom.
   const double until = eng::time().time() + 3.0;
   while (controller && !controller->gameFinished && eng::time().time() < until) co_await eng::nextFrame();
-  eng::input().release(toScreen(at));
+  eng::input().release(game::toScreen(at));
   co_await eng::nextFrame();
   if (!controller || !controller->gameFinished) finish(false, "the floor was swept all over but the game did not end");
 }
@@ -164,7 +128,7 @@ eng::Routine Bot::MoveBroom(eng::Vec2& at, eng::Vec2 to) {
   for (float t = 0; t < seconds && controller && !controller->hasFinish;) {
     t += eng::time().deltaTime();
     at = eng::Vec2::lerp(from, to, t < seconds ? t / seconds : 1.f);
-    eng::input().move(toScreen(at));
+    eng::input().move(game::toScreen(at));
     co_await eng::nextFrame();
   }
 }
@@ -177,7 +141,7 @@ eng::Routine Bot::PressContinue() {
     finish(false, "the game ended but the end pop-up shows no continue button");
     co_return;
   }
-  co_await Tap(*at);
+  co_await game::tap(*at);
   const bool loading = eng::Engine::current().scenes().pending();
   finish(true, loading ? "the room is tidy, the game is won and the chapter's menu is loading"
                        : "the room is tidy and the game is won; the next scene is not in this build");

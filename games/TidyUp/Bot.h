@@ -44,8 +44,6 @@ class Bot : public eng::Component {
   /// Moves the finger holding the broom from `at` to `to` at the sweeping speed; `at` follows.
   eng::Routine MoveBroom(eng::Vec2& at, eng::Vec2 to);
   eng::Routine PressContinue();
-  eng::Routine Drag(eng::Vec2 from, eng::Vec2 to, float seconds);
-  eng::Routine Tap(eng::Vec2 at);
   void finish(bool won, const char* why);
   bool failed_ = false;
 };

@@ -1,26 +1,18 @@
 #include "games/TidyUp/RoomFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/Printable.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WordLines.h"
 
 namespace TidyUp {
 namespace {
 
 /// Positions must lie on the screen (with a little room for the wider screens' edges).
 constexpr float kMaxX = 9, kMaxY = 4;
-
-std::optional<float> number(const std::string& word) {
-  float v = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 /// A toy's name: lower-case letters, digits and '_', so its pictures are plain file names.
 bool plainName(const std::string& s) {
@@ -32,17 +24,9 @@ class Reader {
   explicit Reader(std::string_view file) : file_(file) {}
 
   RoomFile read(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : eng::io::linesOf(text)) {
       ++line_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::istringstream in(line);
-      std::vector<std::string> w;
-      for (std::string word; in >> word;) {
-        if (word[0] == '#') break;  // a comment to the end of the line
-        w.push_back(word);
-      }
+      const std::vector<std::string> w = eng::io::wordsOf(line);
       if (w.empty()) continue;
       const std::string& kind = w[0];
       if (kind == "tuning") tuning(w);
@@ -65,7 +49,7 @@ class Reader {
   }
 
   std::optional<float> value(const std::string& field, const std::string& word, float lo, float hi) {
-    const std::optional<float> v = number(word);
+    const std::optional<float> v = eng::io::decimal(word);
     if (!v) {
       fail(field, "'" + eng::io::printable(word) + "' is not a number");
       return std::nullopt;

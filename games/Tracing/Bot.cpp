@@ -2,38 +2,17 @@
 
 #include <optional>
 
-#include "core/Main.h"
-#include "core/TransitionPlayButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "games/BotRun.h"
-#include "games/TouchPoint.h"
+#include "games/BotMoves.h"
 #include "games/Tracing/Controller.h"
 #include "games/Tracing/Letters.h"
 #include "games/Tracing/Pointers.h"
 
 namespace Tracing {
 namespace {
-
-eng::Vec2 toScreen(eng::Vec2 world) {
-  eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->worldToScreen(world) : world;
-}
-
-/// A press and release in the middle of an on-screen button; false when it is not on screen.
-bool tapButton(eng::Object* o) {
-  if (!o || !o->get<eng::Button>() || !o->get<eng::RectTransform>()) return false;
-  const std::optional<eng::Vec2> at = game::touchPoint(*o);
-  if (!at) return false;
-  eng::input().press(*at);
-  eng::input().release(*at);
-  return true;
-}
 
 bool readyToTrace(const Controller& c) { return c.letter() && c.activePointer() && !c.busy(); }
 
@@ -46,14 +25,12 @@ void Bot::playInStory(eng::Object& host) {
 }
 
 void Bot::start() {
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().claim("Tracing bot");
+  game::claimRun(runsTheScene, "Tracing bot");
   startRoutine(Play());
 }
 
 void Bot::finish(bool won, const std::string& why) {
-  if (won) eng::log::info("Tracing bot: {}", why);
-  else eng::log::error("Tracing bot: {}", why);
-  if (runsTheScene) eng::Engine::current().service<game::BotRun>().finish(won, why);
+  game::finishRun(runsTheScene, "Tracing bot", won, why);
 }
 
 eng::Routine Bot::Play() {
@@ -80,15 +57,7 @@ eng::Routine Bot::Play() {
 eng::Routine Bot::PressPlay() {
   co_await eng::waitUntil([this] { return !controller || controller->transitionMode || controller->itemUsing; });
   if (!controller || !controller->transitionMode) co_return;
-  // The play button grows once the narration is over; that is when a child presses it.
-  co_await eng::waitSeconds(controller ? controller->transitionSeconds + 0.2 : 0.0);
-  Main* m = Main::Instance();
-  eng::Object* button = m ? m->transitionButton.get() : nullptr;
-  if (!tapButton(button)) {
-    eng::log::info("Tracing bot: the transition screen's play button is not on screen; pressing it directly");
-    if (auto* b = button ? button->get<TransitionPlayButton>() : nullptr) b->OnClick();
-  }
-  co_await eng::waitUntil([this] { return !controller || !controller->transitionMode; });
+  co_await game::pressTransitionPlay(*controller, "Tracing bot");
 }
 
 eng::Routine Bot::TraceLetter() {
@@ -112,7 +81,7 @@ eng::Routine Bot::TraceLetter() {
     if (path.empty()) continue;
     // Down on the stroke's first pointer, then along the stroke at an even pace.
     eng::Vec2 finger = path.front();
-    eng::input().press(toScreen(finger));
+    eng::input().press(game::toScreen(finger));
     co_await eng::nextFrame();
     for (std::size_t i = 1; i < path.size() && c && letter;) {
       float move = unitsPerSecond * eng::time().deltaTime();
@@ -126,11 +95,11 @@ eng::Routine Bot::TraceLetter() {
           move = 0;
         }
       }
-      eng::input().move(toScreen(finger));
+      eng::input().move(game::toScreen(finger));
       elapsed += eng::time().deltaTime();
       co_await eng::nextFrame();
     }
-    eng::input().release(toScreen(finger));
+    eng::input().release(game::toScreen(finger));
     co_await eng::waitFrames(2);
   }
   co_await eng::waitUntil([&] {
@@ -152,7 +121,7 @@ bool Bot::PressContinue(Controller& c) {
     c.GoSubMenu();
     return false;
   }
-  if (tapButton(popUp->find("Panel/Continue"))) return true;
+  if (game::tapButtonNow(popUp->find("Panel/Continue"))) return true;
   eng::log::error("Tracing bot: the end pop-up shows no continue button; continuing through Level::GoSubMenu");
   c.GoSubMenu();
   return false;

@@ -29,7 +29,6 @@ class Bot : public eng::Component {
 
  private:
   eng::Routine Play();
-  eng::Routine Tap(const eng::Object* o);
   void finish(bool won, const char* why);
 };
 

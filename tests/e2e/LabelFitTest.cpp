@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
+#include "menus/ParentalControl.h"
 #include "tests/game/NavigationFixture.h"
 
 namespace {
@@ -294,6 +295,43 @@ TEST_P(LabelFit, EveryLabelOfEveryScreenFitsAndReads) {
   tap("Desplegable/Options");
   seconds(0.5);
   check("chapter menu, side menu unfolded");
+
+  // The parental gate, then the parents' corner with its second question and its notice.
+  ParentalControl::Open([] {});
+  ASSERT_TRUE(framesUntil([&] { return shown("ParentalControl/Board"); }, 30));
+  frames(2);
+  check("parental gate");
+  shoot("gate");
+  tap("ParentalControl/Board/Close");
+  ManagerScenes::LoadSceneAdditiveMerge("ParentsCorner");
+  ASSERT_TRUE(framesUntil([&] { return shown("ParentsCorner/Board"); }, 30));
+  frames(2);
+  check("parents' corner");
+  shoot("corner");
+  tap("ParentsCorner/Board/Erase");
+  check("parents' corner, erase question");
+  tap("ParentsCornerConfirm/Panel/No");
+  seams::profile().SaveProblem = [] {
+    return std::optional<std::string>("the profile /home/child/.local/share/Quorvalen/Saves/UserInfoQuorvalen.binary: No space left on device");
+  };
+  frames(2);
+  check("parents' corner, not saved");
+  shoot("corner_notice");
+  tap("ParentsCorner/Board/Close");
+  frames(2);
+  // Again with every game won, some of them many times, and every picture open.
+  for (int g = 0; g < kGameCount; ++g) profile.Scores->push_back(Score(std::string(kGameSceneNames[static_cast<std::size_t>(g)]), 1, 1 + g * 7));
+  profile.puzzleLock->assign(40, true);
+  seams::profile().SaveProblem = [] { return std::optional<std::string>(); };
+  ManagerScenes::LoadSceneAdditiveMerge("ParentsCorner");
+  ASSERT_TRUE(framesUntil([&] { return shown("ParentsCorner/Board"); }, 30));
+  frames(2);
+  check("parents' corner, everything won");
+  shoot("corner_full");
+  tap("ParentsCorner/Board/Close");
+  frames(2);
+  profile.Scores->clear();
+  profile.puzzleLock->assign(40, false);
 
   Desplegable2::Instance()->CallbackLanguage();
   ASSERT_TRUE(framesUntil([&] { return shown("Lenguage"); }, 30));

@@ -1,11 +1,13 @@
-// A careless child in every scene of the real build list: random presses, drags and taps
-// through the command line's monkey, in developer mode so the developer scenes open too. Any
+// A careless child in every scene of the real build list, under each of the two menus a
+// parent can choose: random presses, drags and taps through the command line's monkey, in
+// developer mode so the developer scenes open too. Any
 // error line fails the run; a sanitizer report ends the process. The frame bound keeps a
 // scene that never lets the monkey finish from running on.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Launcher.h"
@@ -30,19 +32,24 @@ std::vector<std::string> everyScene() {
   return names;
 }
 
-class MonkeyEveryScene : public ::testing::TestWithParam<std::string> {};
+class MonkeyEveryScene : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {};
 
 TEST_P(MonkeyEveryScene, RandomPlayLogsNoError) {
   struct Run {
     const char* seed;
     const char* locale;
   };
-  for (const Run run : {Run{"11", ""}, Run{"12", "ko_KR"}, Run{"13", "ca_ES"}}) {
+  const auto& [scene, menu] = GetParam();
+  // The side menu, the default, gets three runs; the drop-down panel one of its own seed.
+  const std::vector<Run> runs = menu == "side" ? std::vector<Run>{{"11", ""}, {"12", "ko_KR"}, {"13", "ca_ES"}}
+                                               : std::vector<Run>{{"21", "de_DE"}};
+  for (const Run run : runs) {
     SCOPED_TRACE(std::string("seed ") + run.seed + " locale '" + run.locale + "'");
     test::TempFolder data;
     std::vector<std::string> args = {"--headless", "--dev", "--monkey", std::to_string(kActions), "--seed", run.seed,
-                                     "--frames", std::to_string(kFrameBound), "--data-dir", data.path().string()};
-    if (!GetParam().empty()) args.insert(args.end(), {"--scene", GetParam()});
+                                     "--frames", std::to_string(kFrameBound), "--data-dir", data.path().string(),
+                                     "--menu", menu};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     if (*run.locale) args.insert(args.end(), {"--locale", run.locale});
     app::ParseResult p = app::parseOptions(args);
     ASSERT_TRUE(p.ok()) << p.error;
@@ -55,13 +62,14 @@ TEST_P(MonkeyEveryScene, RandomPlayLogsNoError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene, ::testing::ValuesIn(everyScene()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           if (info.param.empty()) return std::string("FirstScene");
-                           std::string name = info.param;  // "TidyUp&Clean" reads TidyUp_Clean
-                           for (char& ch : name)
+INSTANTIATE_TEST_SUITE_P(BuildList, MonkeyEveryScene,
+                         ::testing::Combine(::testing::ValuesIn(everyScene()), ::testing::Values("side", "dropdown")),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
+                           const std::string& scene = std::get<0>(info.param);
+                           std::string name = scene.empty() ? std::string("FirstScene") : scene;
+                           for (char& ch : name)  // "TidyUp&Clean" reads TidyUp_Clean
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return name + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

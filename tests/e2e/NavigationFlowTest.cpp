@@ -1,14 +1,41 @@
-// The navigation shell played through pointer input: splash, lobby, chapter menu, story,
-// sub-menu, back button and language panel.
+// The navigation shell played through pointer input under each of the two menus a parent can
+// choose: splash, lobby, chapter menu, story, sub-menu, the menu's way back and the language
+// panel.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/NavigationFixture.h"
 
 namespace {
 
-using test::Navigation;
+/// Where each menu keeps its buttons.
+struct MenuPaths {
+  const char* name;
+  MenuStyle style;
+  std::string options, back, language, label;
+  std::vector<std::string> all;
+};
 
-TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTransition) {
+const MenuPaths kSide{"SideMenu", MenuStyle::Side, "Desplegable/Options", "Desplegable/Back", "Desplegable/Language",
+                      "Desplegable/Language/Label",
+                      {"Desplegable/Options", "Desplegable/Back", "Desplegable/Language", "Desplegable/Sound"}};
+const MenuPaths kDropDown{"DropDown", MenuStyle::DropDown, "DropDown/Buttons/Options", "DropDown/Buttons/Return",
+                          "DropDown/Buttons/Language", "DropDown/Buttons/Language/Label",
+                          {"DropDown/Buttons/Options", "DropDown/Buttons/Return", "DropDown/Buttons/Language",
+                           "DropDown/Buttons/Sound", "DropDown/Buttons/Parents"}};
+
+class Navigation : public test::Navigation, public ::testing::WithParamInterface<MenuPaths> {
+ protected:
+  Navigation() { useMenu(menu().style); }
+  const MenuPaths& menu() const { return GetParam(); }
+  bool side() const { return menu().style == MenuStyle::Side; }
+  /// Opens the options row and waits for the entries to land.
+  void unfold() {
+    tap(menu().options);
+    seconds(0.45);
+  }
+};
+
+TEST_P(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTransition) {
   buildGames({0});
   startGame();
   EXPECT_TRUE(shown("Splash/Panel1"));
@@ -28,7 +55,7 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
   ASSERT_TRUE(waitScene("Menu", 90));  // behind the white curtain
   frames(2);
   EXPECT_EQ(count("narration:Menu_Intro"), 1);
-  EXPECT_TRUE(shown("Desplegable/Options")) << "the menus show the folded options";
+  EXPECT_TRUE(shown(menu().options)) << "the menus show the folded options";
 
   tap("Chapter0");
   EXPECT_EQ(count("narration:ProblemWithThePipes_Intro"), 1);
@@ -39,11 +66,12 @@ TEST_F(Navigation, FreshProfileGoesFromSplashThroughLobbyToChapterZerosFirstTran
   ASSERT_NE(level(), nullptr);
   EXPECT_TRUE(level()->transitionMode);
   EXPECT_TRUE(root().baseTransition->activeSelf()) << "the maze's transition screen shows";
-  for (const char* b : {"Desplegable/Options", "Desplegable/Back", "Desplegable/Language", "Desplegable/Sound"})
-    EXPECT_FALSE(shown(b)) << b << " hides during the introduction";
+  // The side menu hides during a game's introduction; the panel keeps the menus' folded options,
+  // under the transition screen, until play starts.
+  for (const std::string& b : menu().all) EXPECT_EQ(shown(b), !side() && b == menu().options) << b << " during the introduction";
 }
 
-TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
+TEST_P(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   buildGames({0, 1});
   buildList().set(3, "", {});  // the third game of the chapter not built
   startAt("Menu");
@@ -52,7 +80,7 @@ TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   frames(2);
   tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return level() && !level()->transitionMode; }, 60));
-  EXPECT_TRUE(shown("Desplegable/Back")) << "play shows the back button";
+  EXPECT_TRUE(shown(menu().back)) << "play shows the way back";
   tap("WinButton");
   ASSERT_TRUE(level()->gameFinished);
   tap("EndPopUp/Continue");
@@ -65,11 +93,11 @@ TEST_F(Navigation, AWinGoesOnToTheNextSceneOrBackToMenuWhileItIsNotBuilt) {
   tap("EndPopUp/Continue");
   ASSERT_TRUE(waitScene("Menu", 10)) << "the third game is not built: the story comes back to the menu";
   seconds(0.5);
-  EXPECT_TRUE(shown("Desplegable/Options"));
-  EXPECT_FALSE(shown("Desplegable/Back"));
+  EXPECT_TRUE(shown(menu().options));
+  EXPECT_FALSE(shown(menu().back));
 }
 
-TEST_F(Navigation, CompleteChapterOpensItsSubMenuAndTheStoryReplaysFromItsFirstScene) {
+TEST_P(Navigation, CompleteChapterOpensItsSubMenuAndTheStoryReplaysFromItsFirstScene) {
   buildGames({15});
   for (int g = 15; g < 20; ++g) win(g);
   startAt("Menu");
@@ -79,8 +107,10 @@ TEST_F(Navigation, CompleteChapterOpensItsSubMenuAndTheStoryReplaysFromItsFirstS
   ASSERT_TRUE(waitScene("SubMenu", 10));
   frames(2);
   EXPECT_EQ(SubMenuCreator::index, 3);
-  EXPECT_TRUE(shown("Desplegable/Back")) << "the sub-menu shows the back button";
-  EXPECT_EQ(find("Desplegable/Back")->get<eng::Image>()->sprite, "menus/back_5") << "in the neutral look";
+  EXPECT_TRUE(shown(menu().back)) << "the sub-menu shows the way back";
+  if (side()) {
+    EXPECT_EQ(find(menu().back)->get<eng::Image>()->sprite, "menus/back_5") << "in the neutral look";
+  }
   EXPECT_EQ(count("narration:SubMenu_Intro"), 1);
 
   tap("Story");
@@ -89,15 +119,16 @@ TEST_F(Navigation, CompleteChapterOpensItsSubMenuAndTheStoryReplaysFromItsFirstS
   frames(2);
   EXPECT_TRUE(level()->transitionMode) << "story mode shows the transition of a won scene";
 
-  // Back during play of a complete chapter: the sub-menu, and story mode is over.
+  // Back during play of a complete chapter: story mode is over, and the side menu's back leads
+  // to the sub-menu, the panel's return to the chapter menu.
   tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return !level()->transitionMode; }, 60));
-  tap("Desplegable/Back");
+  tap(menu().back);
   EXPECT_FALSE(root().historyMode);
-  ASSERT_TRUE(waitScene("SubMenu", 10));
+  ASSERT_TRUE(waitScene(side() ? "SubMenu" : "Menu", 10));
 }
 
-TEST_F(Navigation, BackDuringAGameOfAnUnfinishedChapterGoesToMenu) {
+TEST_P(Navigation, BackDuringAGameOfAnUnfinishedChapterGoesToMenu) {
   buildGames({5});
   startAt("Menu");
   tap("Chapter1");
@@ -105,20 +136,21 @@ TEST_F(Navigation, BackDuringAGameOfAnUnfinishedChapterGoesToMenu) {
   frames(2);
   tap("Main/BaseTransition/TransitionBackground/PlayButton");
   ASSERT_TRUE(framesUntil([&] { return !level()->transitionMode; }, 60));
-  EXPECT_EQ(find("Desplegable/Back")->get<eng::Image>()->sprite, "menus/back_0") << "the back button takes the game's look";
-  tap("Desplegable/Back");
+  if (side()) {
+    EXPECT_EQ(find(menu().back)->get<eng::Image>()->sprite, "menus/back_0") << "the back button takes the game's look";
+  }
+  tap(menu().back);
   ASSERT_TRUE(waitScene("Menu", 10));
   EXPECT_FALSE(Level::gameMode);
 }
 
-TEST_F(Navigation, LanguagePanelBlocksTheMenuAndKoreanReloadsTheMenuInKorean) {
+TEST_P(Navigation, LanguagePanelBlocksTheMenuAndKoreanReloadsTheMenuInKorean) {
   startAt("Menu");
   frames(2);
-  EXPECT_EQ(find("Desplegable/Language/Label")->get<eng::Text>()->text, "EN");
-  tap("Desplegable/Options");
-  seconds(0.4);
-  ASSERT_TRUE(shown("Desplegable/Language"));
-  tap("Desplegable/Language");
+  EXPECT_EQ(find(menu().label)->get<eng::Text>()->text, "EN");
+  unfold();
+  ASSERT_TRUE(shown(menu().language));
+  tap(menu().language);
   ASSERT_TRUE(framesUntil([&] { return shown("Lenguage"); }, 10));
   EXPECT_FALSE(SubMenuButton::canRaycast);
   EXPECT_EQ(find("Lenguage/Board/Title/Label")->get<eng::Text>()->text, "Language");
@@ -134,7 +166,7 @@ TEST_F(Navigation, LanguagePanelBlocksTheMenuAndKoreanReloadsTheMenuInKorean) {
   EXPECT_FALSE(shown("Lenguage"));
   EXPECT_TRUE(SubMenuButton::canRaycast);
 
-  tap("Desplegable/Language");
+  tap(menu().language);
   ASSERT_TRUE(framesUntil([&] { return shown("Lenguage"); }, 10));
   const int savesBefore = saves;
   const int introsBefore = count("narration:Menu_Intro");
@@ -143,7 +175,7 @@ TEST_F(Navigation, LanguagePanelBlocksTheMenuAndKoreanReloadsTheMenuInKorean) {
   EXPECT_EQ(profile.Language, "ko");
   EXPECT_GT(saves, savesBefore) << "the choice is saved";
   EXPECT_TRUE(eng::log::contains("Language changed to: ko"));
-  EXPECT_EQ(find("Desplegable/Language/Label")->get<eng::Text>()->text, "KO");
+  EXPECT_EQ(find(menu().label)->get<eng::Text>()->text, "KO");
   ASSERT_TRUE(framesUntil([&] { return !find("Lenguage"); }, 10)) << "the panel goes with the reload";
   frames(2);
   EXPECT_EQ(activeName(), "Menu");
@@ -152,7 +184,7 @@ TEST_F(Navigation, LanguagePanelBlocksTheMenuAndKoreanReloadsTheMenuInKorean) {
   EXPECT_TRUE(SubMenuButton::canRaycast);
 }
 
-TEST_F(Navigation, BackKeyQuitsFromTheLobbyOnly) {
+TEST_P(Navigation, BackKeyQuitsFromTheLobbyOnly) {
   startGame();
   engine->input().tapKey(eng::Key::Escape);
   frames(2);
@@ -165,10 +197,13 @@ TEST_F(Navigation, BackKeyQuitsFromTheLobbyOnly) {
   EXPECT_TRUE(eng::log::contains("####### Application quit. Bye!"));
 }
 
-TEST_F(Navigation, StartSceneGivenOnTheCommandLineKeepsTheSplashFromLoadingTheLobby) {
+TEST_P(Navigation, StartSceneGivenOnTheCommandLineKeepsTheSplashFromLoadingTheLobby) {
   startAt("Menu");
   seconds(8);
   EXPECT_EQ(activeName(), "Menu");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothMenus, Navigation, ::testing::Values(kSide, kDropDown),
+                         [](const ::testing::TestParamInfo<MenuPaths>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // first game to its closing scene and back to the chapter menu, then a second time over the same
 // profile, now through each chapter's story button, which opens the other picture of every game.
 // Games this build does not hold yet are stood in for by a small tap game; built ones play for real.
+// The story is played under each of the two menus a parent can choose: a sub-menu is left by
+// the side menu's back button or the drop-down panel's return button.
 #include "games/Autoplay.h"
 #include "tests/game/NavigationFixture.h"
 
@@ -9,9 +11,10 @@ namespace {
 
 const int kChapters = static_cast<int>(kChapterNames.size());
 
-class WholeStory : public test::Navigation {
+class WholeStory : public test::Navigation, public ::testing::WithParamInterface<MenuStyle> {
  protected:
   WholeStory() {
+    useMenu(GetParam());
     game::registerBots();
     std::set<int> missing;
     for (int g = 0; g < kGameCount; ++g)
@@ -47,7 +50,7 @@ class WholeStory : public test::Navigation {
   }
 };
 
-TEST_F(WholeStory, PlaysEveryChapterInTurnThenAgainThroughTheStoryButtonsOpeningAllFortyPictures) {
+TEST_P(WholeStory, PlaysEveryChapterInTurnThenAgainThroughTheStoryButtonsOpeningAllFortyPictures) {
   startGame();
   auto& first = engine->service<game::Autoplay>();
   first.chapters = kChapters;
@@ -73,5 +76,10 @@ TEST_F(WholeStory, PlaysEveryChapterInTurnThenAgainThroughTheStoryButtonsOpening
   EXPECT_EQ(subMenus, kChapters) << "each chapter is opened through its sub-menu's story button";
   for (std::size_t f = 0; f < profile.puzzleLock->size(); ++f) EXPECT_TRUE((*profile.puzzleLock)[f]) << "picture " << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(BothMenus, WholeStory, ::testing::Values(MenuStyle::Side, MenuStyle::DropDown),
+                         [](const ::testing::TestParamInfo<MenuStyle>& info) {
+                           return std::string(info.param == MenuStyle::Side ? "SideMenu" : "DropDown");
+                         });
 
 }  // namespace

@@ -17,6 +17,9 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(r.options.renderer, app::Options::Renderer::Software);
   EXPECT_TRUE(r.options.fullscreen);
   EXPECT_TRUE(app::parseOptions({"--headless", "--renderer", "software"}).ok());
+  EXPECT_EQ(app::parseOptions({}).options.menu, std::nullopt) << "the parents' choice unless asked";
+  EXPECT_EQ(app::parseOptions({"--menu", "dropdown"}).options.menu, MenuStyle::DropDown);
+  EXPECT_EQ(app::parseOptions({"--menu", "side"}).options.menu, MenuStyle::Side);
 }
 
 TEST(AppOptions, WrongOptionsGetOneClearLine) {
@@ -44,6 +47,7 @@ TEST(AppOptions, WrongOptionsGetOneClearLine) {
       {{"--frames", "1\x1b[2J"}, "--frames needs a whole number of frames, 0 or more, not '1\\x1B[2J'"},
       {{"--fl\ny"}, "Unknown option '--fl\\ny' (see --help)"},
       {{"--renderer", "vulkan"}, "--renderer is gpu or software, not 'vulkan'"},
+      {{"--menu", "top"}, "--menu is side or dropdown, not 'top'"},
       {{"--headless", "--renderer", "gpu"}, "--renderer gpu needs a window; headless runs draw in software"},
   };
   for (const Case& c : cases) EXPECT_EQ(app::parseOptions(c.args).error, c.error);

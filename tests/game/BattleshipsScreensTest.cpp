@@ -8,17 +8,12 @@
 #include "engine/render/Renderer.h"
 #include "presentation/CharacterLooks.h"
 #include "tests/game/BattleshipsFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
-bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-std::string shot(const std::string& name) {
-  std::filesystem::create_directories("screenshots");
-  return (std::filesystem::path("screenshots") / name).string();
-}
+using test::near;
+using test::shot;
 
 const eng::Color kSeaLight = eng::Color::rgb(0xA9D1FF), kWhite = eng::Color::white(), kFlame = eng::Color::rgb(0xF25C54),
                  kChildBoat = eng::Color::rgb(0xF28C28), kKeldGreen = eng::Color::rgb(0x3BB273);

@@ -10,17 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/CharacterLooks.h"
 #include "tests/game/BattleshipsWorldFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
-bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-std::string shot(const std::string& name) {
-  std::filesystem::create_directories("screenshots");
-  return (std::filesystem::path("screenshots") / name).string();
-}
+using test::near;
+using test::shot;
 
 class BattleshipsWorldScreens : public test::BattleshipsWorld {
  protected:

@@ -7,10 +7,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/BuildFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
 using ::Build::Controller;
+
+using test::near;
 
 class BuildScreens : public test::Build {
  protected:
@@ -28,9 +31,6 @@ class BuildScreens : public test::Build {
   eng::Color pixelAt(eng::Vec2 world) {
     const eng::Vec2 p = screen(world);
     return renderer().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-  static bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
   }
   static std::string text(eng::Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 };

@@ -8,8 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "games/ColorCreator/Layout.h"
 #include "tests/game/ColorCreatorFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
+
+using test::near;
 
 class ColorCreatorScreens : public test::ColorCreator {
  protected:
@@ -22,9 +25,6 @@ class ColorCreatorScreens : public test::ColorCreator {
   eng::Color pixelAt(eng::Vec2 world) {
     const eng::Vec2 p = screen(world);
     return renderer().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-  static bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
   }
   static std::string text(eng::Color c) { return fmt::format("{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b); }
 };

@@ -6,8 +6,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/FindPairsFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
+
+using test::near;
 
 class FindPairsScreens : public test::FindPairs {
  protected:
@@ -26,9 +29,6 @@ class FindPairsScreens : public test::FindPairs {
     const eng::Vec3 at = card(place).transform().position();
     const float scale = controller()->transform().localScale().x;
     return pixelAt({at.x + (px - 70) / 100 * scale, at.y - (py - 95) / 100 * scale});
-  }
-  static bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
   }
   static std::string text(eng::Color c) { return fmt::format("{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b); }
 };

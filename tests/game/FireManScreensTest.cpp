@@ -9,17 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/CharacterLooks.h"
 #include "tests/game/FireManFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
-bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-std::string shot(const std::string& name) {
-  std::filesystem::create_directories("screenshots");
-  return (std::filesystem::path("screenshots") / name).string();
-}
+using test::near;
+using test::shot;
 
 class FireManScreens : public test::FireMan {
  protected:

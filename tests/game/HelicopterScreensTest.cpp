@@ -11,17 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/CharacterLooks.h"
 #include "tests/game/HelicopterFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
-bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-std::string shot(const std::string& name) {
-  std::filesystem::create_directories("screenshots");
-  return (std::filesystem::path("screenshots") / name).string();
-}
+using test::near;
+using test::shot;
 
 const eng::Color kYellow = eng::Color::rgb(0xF2C230), kStripe = eng::Color::rgb(0xE4572E), kGrass = eng::Color::rgb(0x8FD694),
                  kGold = eng::Color::rgb(0xFFD23F), kStormSky = eng::Color::rgb(0xA9BED3), kClearSky = eng::Color::rgb(0xCDE8FF);

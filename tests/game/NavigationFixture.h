@@ -28,7 +28,9 @@
 #include "engine/ui/RectTransform.h"
 #include "games/Bots.h"
 #include "games/BuildList.h"
+#include "menus/Desplegable.h"
 #include "menus/Desplegable2.h"
+#include "menus/MenuStyleSwitch.h"
 #include "menus/LanguageChapterTitle.h"
 #include "menus/Lenguage.h"
 #include "menus/SubMenuButton.h"
@@ -113,6 +115,7 @@ class Navigation : public Headless, public CallLog {
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
     Desplegable2::ClickCards.clear();
+    Desplegable::ClickLenguage.clear();
     Menu::Lenguage::OnLenguageChange.clear();
     game::Bots::clear();
     installRecorders();
@@ -131,12 +134,16 @@ class Navigation : public Headless, public CallLog {
     clearLevelEvents();
     Desplegable2::ClickLanguage.clear();
     Desplegable2::ClickBack.clear();
+    Desplegable::ClickLenguage.clear();
     Menu::Lenguage::OnLenguageChange.clear();
+    menus::ForceMenuStyle(std::nullopt);
     game::Bots::clear();
     seams::resetAll();
     Level::gameMode = false;
   }
 
+  /// The menu the game starts with, as --menu gives it.
+  void useMenu(MenuStyle style) { menus::ForceMenuStyle(style); }
   /// Starts the game as the launcher does.
   void startGame() {
     engine->start();
@@ -172,7 +179,8 @@ class Navigation : public Headless, public CallLog {
       if (eng::Object* o = s->find(path)) return o;
     const std::string head = path.substr(0, path.find('/'));
     const std::string rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string();
-    for (eng::Component* kept : {static_cast<eng::Component*>(Desplegable2::Instance()), static_cast<eng::Component*>(Main::Instance())})
+    for (eng::Component* kept : {static_cast<eng::Component*>(Desplegable2::Instance()), static_cast<eng::Component*>(Desplegable::Instance()),
+                                 static_cast<eng::Component*>(Main::Instance())})
       if (kept && kept->object().name() == head) return kept->object().find(rest);
     return nullptr;
   }

@@ -10,12 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "games/MatchRotation/Layout.h"
 #include "tests/game/RotationFixture.h"
+#include "tests/game/ScreenPixels.h"
 
 namespace {
 
 using ::MatchRotation::Controller;
 using ::MatchRotation::kBoardAt;
 using ::MatchRotation::kBoardSize;
+
+using test::near;
 
 class RotationScreens : public test::Rotation {
  protected:
@@ -33,9 +36,6 @@ class RotationScreens : public test::Rotation {
   static eng::Color pictureAt(const Controller& c, eng::Vec2 world) {
     const eng::Vec2 from = (world - (kBoardAt - eng::Vec2{kBoardSize, kBoardSize} / 2)) / kBoardSize;
     return c.mat->pixel(static_cast<int>(from.x * static_cast<float>(c.mat->width())), static_cast<int>(from.y * static_cast<float>(c.mat->height())));
-  }
-  static bool near(eng::Color a, eng::Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
   }
   static std::string text(eng::Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 };

@@ -60,6 +60,19 @@ svg('sound_on', 110, 110, f'<circle cx="55" cy="55" r="50" {st("#B8F0CF")}/>' + 
     f'<path d="M72 40 Q82 55 72 70" {st("none")}/><path d="M82 30 Q98 55 82 80" {st("none")}/>')
 svg('sound_off', 110, 110, f'<circle cx="55" cy="55" r="50" {st("#D7DEE5")}/>' + spk +
     f'<path d="M72 42 L94 68 M94 42 L72 68" {st("none", "#E4572E", 8)}/>')
+# ---------- drop-down panel ----------
+# A long tab hanging from the top edge; only its rounded right end is on the screen, and it
+# slides out to the last button shown.
+svg('dropdown_panel', 720, 140, f'<rect x="4" y="4" width="712" height="132" rx="44" {st("#FFFFFF", INK, 5)} fill-opacity="0.9"/>')
+# The way back to the chapter menu: a little house, neutral like the menus.
+svg('dropdown_return', 110, 110, f'<circle cx="55" cy="55" r="49" {st("#5C6B7A", INK, 6)}/>'
+    f'<path d="M26 56 L55 28 L84 56" {st("none", "#FFFFFF", 10)}/>'
+    f'<path d="M36 54 V82 H74 V54" {st("#FFFFFF", "#FFFFFF", 6)}/><rect x="49" y="62" width="12" height="20" rx="3" fill="#5C6B7A"/>')
+# The parents' corner: a grown-up holding a small child's hand.
+svg('dropdown_parents', 110, 110, f'<circle cx="55" cy="55" r="50" {st("#FFD3A6")}/>'
+    f'<circle cx="42" cy="30" r="10" {st("#2F7DE1", INK, 5)}/><path d="M30 86 V52 Q30 44 42 44 Q54 44 54 52 V86 Z" {st("#2F7DE1", INK, 5)}/>'
+    f'<path d="M54 62 L66 68" {st("none", INK, 5)}/>'
+    f'<circle cx="74" cy="54" r="8" {st("#F25C54", INK, 5)}/><path d="M65 86 V72 Q65 65 74 65 Q83 65 83 72 V86 Z" {st("#F25C54", INK, 5)}/>')
 for i, k in enumerate(ORDER):
     main, light, dark, acc = LOOK[k]
     svg(f'back_{i}', 110, 110, f'<circle cx="55" cy="55" r="49" {st(main, dark, 6)}/>'

@@ -21,8 +21,12 @@
 namespace eng {
 namespace {
 
-// What the caches may hold: a busy screen's sprites at 2560 x 1600 fit, with room for the next.
-constexpr std::size_t kSpriteBudget = 48u << 20;
+// What the caches may hold. Sprites: three screens' worth of pixels at the frame's size, so a
+// busy screen and the one after it fit (12 MiB at 1334 x 750, 47 MiB at 2560 x 1600); a frame
+// that needs more keeps what it uses and the cache shrinks back after it.
+constexpr std::size_t kSpriteScreens = 3;
+constexpr std::size_t kSpriteBudgetMin = 8u << 20;
+constexpr std::size_t kSpriteBudgetMax = 48u << 20;
 constexpr std::size_t kLabelBudget = 8u << 20;
 constexpr int kMaxTextureSide = 4096;
 // On the GPU, the frames a sprite's size must hold before it gets a rasterisation of its own.
@@ -89,7 +93,12 @@ struct MemoryStream {
 };
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine), sprites_(kSpriteBudget), texts_(kLabelBudget) {
+std::size_t Renderer::spriteBudgetFor(int width, int height) {
+  const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+  return std::clamp(kSpriteScreens * screen, kSpriteBudgetMin, kSpriteBudgetMax);
+}
+
+Renderer::Renderer(Engine& engine) : engine_(engine), sprites_(kSpriteBudgetMin), texts_(kLabelBudget) {
   presenter_ = dynamic_cast<FramePresenter*>(&engine.platform());
   if (presenter_) device_ = presenter_->gpu();
   renderSub_ = engine.stage(Stage::Render).subscribe(this, [this] { onRender(); });
@@ -137,6 +146,7 @@ bool Renderer::ensureTarget() {
     // the GPU's textures do not depend on the frame's size: only the read-back copy does
     sdl_ = device_->renderer();
     if (w != width_ || h != height_) {
+      if (!budgetsSet_) sprites_.setBudget(spriteBudgetFor(w, h));
       if (frame_) SDL_FreeSurface(frame_);
       frame_ = nullptr;
       width_ = w;
@@ -149,6 +159,7 @@ bool Renderer::ensureTarget() {
   destroyAll();  // a software renderer's textures belong to the surface it draws
   width_ = w;
   height_ = h;
+  if (!budgetsSet_) sprites_.setBudget(spriteBudgetFor(w, h));
   frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (frame_) software_ = SDL_CreateSoftwareRenderer(frame_);
   if (!software_) log::error("The software renderer could not start at {}x{}: {}", w, h, SDL_GetError());
@@ -561,6 +572,7 @@ std::shared_ptr<Texture> Renderer::readPixels(const std::shared_ptr<RenderTextur
 }
 
 void Renderer::setCacheBudgets(std::size_t spriteBytes, std::size_t labelBytes) {
+  budgetsSet_ = true;
   sprites_.setBudget(spriteBytes);
   texts_.setBudget(labelBytes);
 }

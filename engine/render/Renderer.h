@@ -143,7 +143,10 @@ class Renderer : public Service {
   /// Textures made so far for sprites and labels (how well the caches hold).
   std::uint64_t texturesMade() const { return texturesMade_; }
   /// The bytes the sprite and label caches may hold (the least recently used go past them).
+  /// Until this is called the sprites' budget follows the frame's size (spriteBudgetFor).
   void setCacheBudgets(std::size_t spriteBytes, std::size_t labelBytes);
+  static std::size_t spriteBudgetFor(int width, int height);
+  std::size_t spriteCacheBudget() const { return sprites_.budget(); }
   std::size_t spriteCacheBytes() const { return sprites_.bytes(); }
   std::size_t labelCacheBytes() const { return texts_.bytes(); }
 
@@ -188,6 +191,7 @@ class Renderer : public Service {
   std::uint64_t framesDrawn_ = 0, framesShown_ = 0, framesUnchanged_ = 0;
   std::uint64_t texturesMade_ = 0;
   TextureCache sprites_, texts_;
+  bool budgetsSet_ = false;  // set by the game: the frame's size no longer decides
   struct SizeRun {  // the frames a size was asked for in, one after another
     std::uint64_t first = 0, last = 0;
   };

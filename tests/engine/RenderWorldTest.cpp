@@ -1,5 +1,7 @@
 // World drawing in small scenes: drawables sorted with sprite renderers, cameras, masks from
 // the outside, CPU textures and render targets.
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
@@ -314,3 +316,21 @@ TEST_F(RenderWorld, ASpriteMadeFromSvgTextDrawsByItsNameAndABrokenOneIsRefused) 
 }
 
 }  // namespace
+
+TEST_F(RenderWorld, SpritesAtManySizesKeepTheCacheWithinABudgetOfAFewScreens) {
+  // a ball growing past the screen's height, one new size a frame: each size is rasterised and
+  // the old ones must go, so the cache never holds more than a few screens' worth of pixels
+  Object& o = sprite("showcase/ball", 0);
+  renderer().renderNow();
+  const std::size_t screen = static_cast<std::size_t>(renderer().width()) * static_cast<std::size_t>(renderer().height()) * 4;
+  EXPECT_LE(renderer().spriteCacheBudget(), 4 * screen) << "the budget follows the frame's size";
+  std::size_t most = 0;
+  for (float side = 8; side <= 16; side += 1) {
+    o.get<eng::SpriteRenderer>()->size = {side, side};
+    frames(1);
+    EXPECT_TRUE(near(centre(), Color::rgb(0x2F7DE1))) << "size " << side;
+    most = std::max(most, renderer().spriteCacheBytes());
+    EXPECT_LE(renderer().spriteCacheBytes(), renderer().spriteCacheBudget()) << "size " << side;
+  }
+  EXPECT_GT(most, screen) << "the sizes drawn fill more than one screen's worth";
+}

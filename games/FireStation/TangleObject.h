@@ -11,7 +11,7 @@ namespace FireStation {
 
 struct TangleSpec;
 
-/// Sorting orders: the tubes draw from here up, three orders each, in the spec's order.
+/// Sorting orders: the tubes draw from here up, three orders each, in the order the tangle lists them.
 inline constexpr int kTubeOrder = 10;
 inline constexpr int kSprayOrder = 30;
 /// The water runs down a chosen tube in this many stretches.

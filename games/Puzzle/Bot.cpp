@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
@@ -85,6 +86,13 @@ eng::Routine Bot::Play() {
   if (!controller) {
     finish(false, "no gallery in the scene");
     co_return;
+  }
+  if (runsTheScene && !openSlot(*controller) && !controller->items.empty() && !controller->imageMenuImages.empty()) {
+    // A new profile has won no picture yet. Played alone, the gallery shows its first picture
+    // for this run only, so the demo has something to put together; the profile is not touched.
+    eng::log::info("Puzzle bot: no picture is open in this profile; the first one is shown for this run only");
+    controller->items.front().unlocked = true;
+    if (eng::Image* first = controller->imageMenuImages.front().get()) first->sprite = controller->items.front().puzzleImage;
   }
   for (int difficulty : difficulties) {
     eng::Object* slot = controller ? openSlot(*controller) : nullptr;

@@ -42,13 +42,17 @@ TEST_F(PuzzleE2E, TheBotBuildsAnOpenPictureAtEveryDifficultyAndNothingIsSaved) {
   EXPECT_TRUE(wins.empty());
 }
 
-TEST_F(PuzzleE2E, TheBotOfAFreshProfileSaysNoPictureIsOpen) {
+TEST_F(PuzzleE2E, AFreshProfilesBotRunPutsTheFirstPictureTogetherWithoutOpeningItInTheProfile) {
   engine->settings().autoplay = true;
+  const auto flags = *profile.puzzleLock;
   open();
   auto& run = engine->service<game::BotRun>();
-  ASSERT_TRUE(framesUntil([&] { return run.result().has_value(); }, 600));
-  EXPECT_FALSE(*run.result());
-  EXPECT_TRUE(eng::log::contains("no picture is open in this profile"));
+  ASSERT_TRUE(framesUntil([&] { return run.result().has_value(); }, 60 * 600));
+  EXPECT_TRUE(*run.result());
+  EXPECT_TRUE(eng::log::contains("no picture is open in this profile; the first one is shown for this run only"));
+  EXPECT_EQ(count("effect:Crowd"), 3) << "the first picture put together at each size";
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(*profile.puzzleLock, flags) << "the profile still has no picture open";
 }
 
 }  // namespace
